@@ -1,0 +1,115 @@
+#include "TVorkelApp.h"
+
+#include "TVorkelFrame.h"
+#include "app/core/DisplayKeyData.h"
+#include "app/core/FileTypeRegistration.h"
+#include "model/KrydsDokument.h"
+#include "platform/DrivePaths.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/Win1252.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+TVorkelApp::TVorkelApp(int& argc, char** argv)
+    : QApplication(argc, argv), settingsFile_(QDir::current().filePath(u"Vorkel.ini"_s))
+{
+    setApplicationName(u"Vorkel"_s);
+    setApplicationDisplayName(u"Vorkel"_s);
+    // Tests and tools bring their own sink; the program shows real dialogs.
+    if (!platform::messageSink()) {
+        platform::setMessageSink(&dialogSink_);
+        ownsSink_ = true;
+    }
+
+    crosswordDialogData = KrydsDokument::crosswordFileDialog();
+    imageDialogData.filter = u"Image filer (*.bmp)|*.bmp|All Files (*.*)|*.*|"_s;
+    imageDialogData.defaultExtension = u"BMP"_s;
+    imageDialogData.options = platform::FileDialogData::Explorer |
+                              platform::FileDialogData::FileMustExist |
+                              platform::FileDialogData::OverwritePrompt;
+
+    startDirectory_ = QDir::currentPath();
+    const QString pixDefault = checkInstallation();
+    settings_ = VorkelSettings::read(settingsFile_, platform::toWin1252(pixDefault));
+    if (settings_.pictureFolder.size() < 2) {
+        platform::showMessage(u"Programmet er ikke installeret korrekt"_s, u"Error"_s,
+                              platform::Icon::Stop);
+    }
+}
+
+TVorkelApp::~TVorkelApp()
+{
+    frame_.reset();
+    if (ownsSink_)
+        platform::setMessageSink(nullptr);
+}
+
+TVorkelApp* TVorkelApp::instance()
+{
+    return qobject_cast<TVorkelApp*>(QCoreApplication::instance());
+}
+
+QString TVorkelApp::checkInstallation()
+{
+    QString folder;
+    const platform::Registry registry;
+    DisplayKeyData(folder, FileTypeRegistration::kPicturesKey, platform::RegistryRoot::ClassesRoot,
+                   registry);
+    return folder;
+}
+
+void TVorkelApp::InitInstance()
+{
+    InitMainWindow();
+    platform::Registry registry;
+    if (FileTypeRegistration::wantsUnregister(arguments().mid(1)))
+        FileTypeRegistration::removeRegistration(registry);
+    else
+        FileTypeRegistration::registerFileType(
+            registry, platform::windowsPath(QCoreApplication::applicationFilePath()));
+}
+
+void TVorkelApp::InitMainWindow()
+{
+    frame_ = std::make_unique<TVorkelFrame>(*this);
+    frame_->show();
+    if (checkInstallation().size() < 2) {
+        platform::showMessage(u"Programmet er ikke installeret korrekt"_s, u"Error"_s,
+                              platform::Icon::Stop);
+    }
+}
+
+void TVorkelApp::CmGeneralZoom()
+{
+    platform::InputRequest request;
+    request.caption = u"Zoom ind eller ud på kryds"_s;
+    request.prompt = u"Angiv generel Zoom-procent"_s;
+    request.initialText = QString::number(settings_.zoomPercent, 'f', 2);
+    request.maxLength = 7;
+    const auto answer = platform::askText(request);
+    if (!answer)
+        return;
+    bool ok = false;
+    const double percent = answer->trimmed().replace(u',', u'.').toDouble(&ok);
+    // A zoom of nothing or less would leave new windows without cells.
+    if (!ok || percent < VorkelSettings::kMinZoomPercent ||
+        percent > VorkelSettings::kMaxZoomPercent) {
+        platform::showMessage(u"Værdien for %1 skal være mellem %2 og %3"_s.arg(u"Zoom-procent"_s)
+                                  .arg(VorkelSettings::kMinZoomPercent)
+                                  .arg(VorkelSettings::kMaxZoomPercent),
+                              u"Indtastet forkert værdi"_s, platform::Icon::Exclamation);
+        return;
+    }
+    settings_.zoomPercent = static_cast<float>(percent);
+}
+
+void TVorkelApp::CmSaveSettings()
+{
+    if (!settings_.write(settingsFile_, frame_ ? frame_->activeSqueeze() : std::nullopt)) {
+        platform::showMessage(u"Kan ikke skrive filen %1"_s.arg(settingsFile_.path()), u"Fejl"_s,
+                              platform::Icon::Stop);
+    }
+}

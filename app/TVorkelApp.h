@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/core/VorkelSettings.h"
+#include "platform/FileDialogData.h"
+#include "platform/ProfileFile.h"
+#include "platform/widgets/DialogMessageSink.h"
+
+#include <QApplication>
+#include <memory>
+
+class TVorkelFrame;
+
+// The drawing program's application object: reads the program-wide
+// settings and the installation's registry keys, builds the main window,
+// registers the crossword file type, and carries the commands that act on
+// the whole program.
+class TVorkelApp : public QApplication {
+    Q_OBJECT
+public:
+    TVorkelApp(int& argc, char** argv);
+    ~TVorkelApp() override;
+
+    static TVorkelApp* instance();
+
+    // Builds and shows the main window, then handles the command line.
+    void InitInstance();
+
+    VorkelSettings& settings() { return settings_; }
+    const QString& startDirectory() const { return startDirectory_; }
+    platform::ProfileFile& settingsFile() { return settingsFile_; }
+    TVorkelFrame* frame() const { return frame_.get(); }
+
+    platform::FileDialogData crosswordDialogData;
+    platform::FileDialogData imageDialogData;
+
+    // "Generel &Zoom %": the zoom of windows opened from now on.
+    void CmGeneralZoom();
+    // "Gem Op&sætning": writes the settings for the next start.
+    void CmSaveSettings();
+
+private:
+    void InitMainWindow();
+    // Reads the installation's picture folder; warns when it is missing.
+    QString checkInstallation();
+
+    platform::DialogMessageSink dialogSink_;
+    bool ownsSink_ = false;
+    platform::ProfileFile settingsFile_;
+    VorkelSettings settings_;
+    QString startDirectory_;
+    std::unique_ptr<TVorkelFrame> frame_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "KrydsDokument.h"
+
+#include <QString>
+
+// Writes a document as a crossword file (.KTD).
+namespace KtdWriter {
+
+// The file's bytes, CR LF line ends included.
+QByteArray Bytes(const KrydsDokument& doc);
+
+// Writes through a temporary file beside the target that replaces it only
+// when every byte is on disk, so a failed save never costs the old file.
+// On success clears modified and untitled; on failure shows a message with
+// the path and leaves the flags alone.
+bool Write(KrydsDokument& doc, const QString& path);
+
+} // namespace KtdWriter

@@ -1,0 +1,40 @@
+#include "MessageRecorder.h"
+
+namespace platform {
+
+MessageRecorder::MessageRecorder() : previous_(setMessageSink(this)) {}
+
+MessageRecorder::~MessageRecorder()
+{
+    setMessageSink(previous_);
+}
+
+Answer MessageRecorder::show(const Message& message)
+{
+    messages_.append(message);
+    if (answers_.empty())
+        return defaultAnswer(message.buttons);
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> MessageRecorder::input(const InputRequest& request)
+{
+    inputRequests_.append(request);
+    if (inputs_.empty())
+        return std::nullopt;
+    auto text = std::move(inputs_.front());
+    inputs_.pop_front();
+    return text;
+}
+
+void MessageRecorder::clear()
+{
+    messages_.clear();
+    inputRequests_.clear();
+    answers_.clear();
+    inputs_.clear();
+}
+
+} // namespace platform

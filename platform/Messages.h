@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every message box and every one-line input dialog of the suite goes through
+// these functions. Where they end up depends on the installed sink: a real
+// dialog in the programs, standard error in the command-line tools, a
+// recorder with scripted answers in tests.
+namespace platform {
+
+enum class Icon { None, Stop, Exclamation, Question, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message {
+    QString text;
+    QString caption;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+};
+
+struct InputRequest {
+    QString caption;
+    QString prompt;
+    QString initialText;
+    int maxLength = 0; // 0 = no limit
+};
+
+// The answer a sink gives when nobody can be asked: the first button.
+Answer defaultAnswer(Buttons buttons);
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual Answer show(const Message& message) = 0;
+    // Empty when the user cancelled.
+    virtual std::optional<QString> input(const InputRequest& request) = 0;
+};
+
+// Writes "caption: text" to standard error and takes the default answer;
+// input dialogs are cancelled. Installed when no other sink is.
+class ConsoleMessageSink final : public MessageSink {
+public:
+    Answer show(const Message& message) override;
+    std::optional<QString> input(const InputRequest& request) override;
+};
+
+// Installs a sink for the whole program; nullptr restores the console sink.
+// The caller keeps ownership. Returns the sink that was installed before.
+MessageSink* setMessageSink(MessageSink* sink);
+// The installed sink, or nullptr when messages go to the console.
+MessageSink* messageSink();
+
+Answer showMessage(const QString& text, const QString& caption, Icon icon = Icon::None,
+                   Buttons buttons = Buttons::Ok);
+std::optional<QString> askText(const InputRequest& request);
+
+} // namespace platform

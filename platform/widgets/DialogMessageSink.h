@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Messages.h"
+
+namespace platform {
+
+// Shows messages as modal message boxes and input requests as a one-line
+// input dialog, parented to the application's active window.
+class DialogMessageSink final : public MessageSink {
+public:
+    Answer show(const Message& message) override;
+    std::optional<QString> input(const InputRequest& request) override;
+};
+
+} // namespace platform
