@@ -26,3 +26,8 @@ if(TAVLIX_SANITIZE)
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(TAVLIX_FUZZ)
+    # Coverage feedback from every library, not only from the fuzz targets.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

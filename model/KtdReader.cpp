@@ -229,7 +229,7 @@ void loadPicture(Tegning& picture, const Context& context)
                 u"Fejl i fil eller ikke mere ledig memory ?"_s,
                 platform::fromWin1252(picture.Filnavn), Icon::Exclamation);
     const QString help = QDir(context.startDirectory).filePath(u"help.bmp"_s);
-    if (auto loaded = loadPictureFromDisk(platform::toWin1252(help))) {
+    if (auto loaded = context.loadPicture(platform::toWin1252(help))) {
         picture.Dib = std::move(loaded->dib);
         picture.DibStoerrelse = loaded->size;
     }

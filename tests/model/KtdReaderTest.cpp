@@ -257,7 +257,10 @@ TEST_F(KtdReaderTest, PictureThatCannotBeLoadedShowsHelpBmpAndKeepsItsPath)
     const QByteArray file = twoByOne() +
                             "\r\nIMAGES\r\n\r\n0\t0\t0\t1.0\t1.0\t0.0\t0.0\r\nC:\\Pix\\mangler.bmp" +
                             "\r\n+\r\n0\t1\t0\t1.0\t1.0\t0.0\t0.0\r\nandet.bmp\r\n-";
-    context.loadPicture = [](const QByteArray&) { return std::optional<DibFile::Loaded>(); };
+    context.loadPicture = [](const QByteArray& path) {
+        return path.endsWith("/help.bmp") ? KtdReader::loadPictureFromDisk(path)
+                                           : std::optional<DibFile::Loaded>();
+    };
     ASSERT_EQ(read(file), KtdReader::Result::Read);
     ASSERT_EQ(doc.tegninger.size(), 2u);
     EXPECT_EQ(doc.tegninger[0].Filnavn, QByteArray("C:\\Pix\\mangler.bmp"));

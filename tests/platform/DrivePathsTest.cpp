@@ -74,6 +74,8 @@ TEST_F(DrivePathsTest, HostPathMapsDriveLettersToFolders) {
         {u"C:\\a\\\\b\\"_s, u"<prefix>/drive_c/a/b"_s},
         {u"C:\\a\\.\\b\\..\\c"_s, u"<prefix>/drive_c/a/c"_s},
         {u"C:\\..\\..\\etc\\passwd"_s, u"<prefix>/drive_c/etc/passwd"_s}, // never above the drive
+        {u"C:\\..\\etc"_s, u"<prefix>/drive_c/etc"_s},
+        {u"Z:\\..\\etc"_s, u"/etc"_s},
         {u"C:Vorkel.ini"_s, u"<prefix>/drive_c/Vorkel.ini"_s},
         {u"C:\\Program Files\\Kryds Quibo\\\u00c6bler"_s,
          u"<prefix>/drive_c/Program Files/Kryds Quibo/\u00c6bler"_s},
@@ -106,6 +108,7 @@ TEST_F(DrivePathsTest, WindowsPathMapsDriveFoldersBackAndTheRestToZ) {
         {u"<prefix>/drive_d/x"_s, u"D:\\x"_s},
         {u"/etc/hosts"_s, u"Z:\\etc\\hosts"_s},
         {u"/"_s, u"Z:\\"_s},
+        {u"/../etc"_s, u"Z:\\etc"_s},
         {u"<prefix>"_s, u"Z:<prefix>"_s},
         {u"<prefix>/registry.reg"_s, u"Z:<prefix>/registry.reg"_s},
         {u"<prefix>/drive_cc/x"_s, u"Z:<prefix>/drive_cc/x"_s},
