@@ -14,8 +14,7 @@
 using namespace Qt::StringLiterals;
 
 TVorkelApp::TVorkelApp(int& argc, char** argv)
-    : QApplication(argc, argv), settingsFile_(QDir::current().filePath(u"Vorkel.ini"_s))
-{
+    : QApplication(argc, argv), settingsFile_(QDir::current().filePath(u"Vorkel.ini"_s)) {
     setApplicationName(u"Vorkel"_s);
     setApplicationDisplayName(u"Vorkel"_s);
     // Tests and tools bring their own sink; the program shows real dialogs.
@@ -40,20 +39,17 @@ TVorkelApp::TVorkelApp(int& argc, char** argv)
     }
 }
 
-TVorkelApp::~TVorkelApp()
-{
+TVorkelApp::~TVorkelApp() {
     frame_.reset();
     if (ownsSink_)
         platform::setMessageSink(nullptr);
 }
 
-TVorkelApp* TVorkelApp::instance()
-{
+TVorkelApp* TVorkelApp::instance() {
     return qobject_cast<TVorkelApp*>(QCoreApplication::instance());
 }
 
-QString TVorkelApp::checkInstallation()
-{
+QString TVorkelApp::checkInstallation() {
     QString folder;
     const platform::Registry registry;
     DisplayKeyData(folder, FileTypeRegistration::kPicturesKey, platform::RegistryRoot::ClassesRoot,
@@ -61,8 +57,7 @@ QString TVorkelApp::checkInstallation()
     return folder;
 }
 
-void TVorkelApp::InitInstance()
-{
+void TVorkelApp::InitInstance() {
     InitMainWindow();
     platform::Registry registry;
     if (FileTypeRegistration::wantsUnregister(arguments().mid(1)))
@@ -72,8 +67,7 @@ void TVorkelApp::InitInstance()
             registry, platform::windowsPath(QCoreApplication::applicationFilePath()));
 }
 
-void TVorkelApp::InitMainWindow()
-{
+void TVorkelApp::InitMainWindow() {
     frame_ = std::make_unique<TVorkelFrame>(*this);
     frame_->show();
     if (checkInstallation().size() < 2) {
@@ -82,8 +76,7 @@ void TVorkelApp::InitMainWindow()
     }
 }
 
-void TVorkelApp::CmGeneralZoom()
-{
+void TVorkelApp::CmGeneralZoom() {
     platform::InputRequest request;
     request.caption = u"Zoom ind eller ud på kryds"_s;
     request.prompt = u"Angiv generel Zoom-procent"_s;
@@ -106,8 +99,7 @@ void TVorkelApp::CmGeneralZoom()
     settings_.zoomPercent = static_cast<float>(percent);
 }
 
-void TVorkelApp::CmSaveSettings()
-{
+void TVorkelApp::CmSaveSettings() {
     if (!settings_.write(settingsFile_, frame_ ? frame_->activeSqueeze() : std::nullopt)) {
         platform::showMessage(u"Kan ikke skrive filen %1"_s.arg(settingsFile_.path()), u"Fejl"_s,
                               platform::Icon::Stop);

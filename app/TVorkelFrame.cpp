@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-TVorkelFrame::TVorkelFrame(TVorkelApp& app) : mdiArea_(new QMdiArea(this))
-{
+TVorkelFrame::TVorkelFrame(TVorkelApp& app) : mdiArea_(new QMdiArea(this)) {
     setWindowTitle(u"Vorkel"_s);
     setCentralWidget(mdiArea_);
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
@@ -18,8 +17,7 @@ TVorkelFrame::TVorkelFrame(TVorkelApp& app) : mdiArea_(new QMdiArea(this))
     resize(1000, 720);
 }
 
-void TVorkelFrame::buildMenus(TVorkelApp& app)
-{
+void TVorkelFrame::buildMenus(TVorkelApp& app) {
     QMenu* filer = menuBar()->addMenu(u"&Filer"_s);
     QAction* ud = filer->addAction(u"Ud"_s, this, &QWidget::close);
     ud->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -31,12 +29,10 @@ void TVorkelFrame::buildMenus(TVorkelApp& app)
 
     QMenu* ekstra = menuBar()->addMenu(u"E&kstra"_s);
     QAction* gem = ekstra->addAction(u"Gem Op&sætning"_s, &app, &TVorkelApp::CmSaveSettings);
-    gem->setStatusTip(
-        u"Gem opsætningen til automatisk indlæsning næste gang programmet åbnes"_s);
+    gem->setStatusTip(u"Gem opsætningen til automatisk indlæsning næste gang programmet åbnes"_s);
 }
 
-std::optional<double> TVorkelFrame::activeSqueeze() const
-{
+std::optional<double> TVorkelFrame::activeSqueeze() const {
     // Crossword windows come with the view; until then none is active.
     return std::nullopt;
 }

@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-KrydsDokument fullClueCrossword()
-{
+KrydsDokument fullClueCrossword() {
     KrydsDokument doc;
     doc.resetGrid(50, 50);
     for (int x = 1; x <= 50; ++x) {
@@ -40,14 +39,12 @@ struct Fixture {
     platform::MessageRecorder quiet;
 };
 
-Fixture& fixture()
-{
+Fixture& fixture() {
     static Fixture f;
     return f;
 }
 
-void BM_KtdWriteAndRead(benchmark::State& state)
-{
+void BM_KtdWriteAndRead(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
         KtdWriter::Write(f.doc, f.path);
@@ -58,16 +55,14 @@ void BM_KtdWriteAndRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size() * 2);
 }
 
-void BM_KtdWrite(benchmark::State& state)
-{
+void BM_KtdWrite(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state)
         KtdWriter::Write(f.doc, f.path);
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-void BM_KtdRead(benchmark::State& state)
-{
+void BM_KtdRead(benchmark::State& state) {
     Fixture& f = fixture();
     KtdWriter::Write(f.doc, f.path);
     KrydsDokument back;
@@ -80,8 +75,7 @@ void BM_KtdRead(benchmark::State& state)
 
 // The same bytes written the same safe way and read back, without any
 // formatting or parsing.
-void BM_PlainBytesWriteAndRead(benchmark::State& state)
-{
+void BM_PlainBytesWriteAndRead(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
         QSaveFile out(f.path);

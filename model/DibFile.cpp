@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace DibFile {
 
-std::optional<Loaded> Load(const QString& hostPath)
-{
+std::optional<Loaded> Load(const QString& hostPath) {
     QFile file(hostPath);
     // Only regular files: a device or a pipe would never end.
     if (hostPath.isEmpty() || !QFileInfo(hostPath).isFile() || !file.open(QIODevice::ReadOnly)) {

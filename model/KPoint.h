@@ -9,10 +9,10 @@
 struct KPoint : RelaFont {
     static constexpr int kTextSize = 2000; // at most 1999 bytes of clue text and the NUL
 
-    unsigned char Led = 0;       // 1 = clue cell, 0 = letter cell
-    char Tekst[kTextSize] = {};  // the letter in Tekst[0], or the clue text
-    bool HojreKant = true;       // draw the grid line on the right side
-    bool BundKant = true;        // draw the grid line along the bottom
+    unsigned char Led = 0;      // 1 = clue cell, 0 = letter cell
+    char Tekst[kTextSize] = {}; // the letter in Tekst[0], or the clue text
+    bool HojreKant = true;      // draw the grid line on the right side
+    bool BundKant = true;       // draw the grid line along the bottom
 
     KPoint() = default;
 

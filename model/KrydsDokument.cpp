@@ -2,8 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-KrydsDefaults KrydsDefaults::builtIn()
-{
+KrydsDefaults KrydsDefaults::builtIn() {
     KrydsDefaults d;
     d.solutionFont.lfHeight = 20;
     d.solutionFont.lfWeight = 400;
@@ -18,14 +17,10 @@ KrydsDefaults KrydsDefaults::builtIn()
 
 KrydsDokument::KrydsDokument(const KrydsDefaults& defaults)
     : size(defaults.size), grid(defaults.size.Bredde, defaults.size.Hojde),
-      solutionFont(defaults.solutionFont), clueFont(defaults.clueFont),
-      squeeze(defaults.squeeze), showSolution(defaults.showSolution), zoom(defaults.zoom),
-      fileDialog(crosswordFileDialog())
-{
-}
+      solutionFont(defaults.solutionFont), clueFont(defaults.clueFont), squeeze(defaults.squeeze),
+      showSolution(defaults.showSolution), zoom(defaults.zoom), fileDialog(crosswordFileDialog()) {}
 
-platform::FileDialogData KrydsDokument::crosswordFileDialog()
-{
+platform::FileDialogData KrydsDokument::crosswordFileDialog() {
     using platform::FileDialogData;
     FileDialogData data;
     data.filter = u"Kryds Filer (*.ktd)|*.ktd|All Files (*.*)|*.*|"_s;
@@ -35,8 +30,7 @@ platform::FileDialogData KrydsDokument::crosswordFileDialog()
     return data;
 }
 
-void KrydsDokument::Transpose()
-{
+void KrydsDokument::Transpose() {
     const int oldBredde = grid.Bredde();
     const int oldHojde = grid.Hojde();
     Samling turned(oldHojde, oldBredde);
@@ -49,15 +43,13 @@ void KrydsDokument::Transpose()
     modified = 1;
 }
 
-void KrydsDokument::Resize(int bredde, int hojde)
-{
+void KrydsDokument::Resize(int bredde, int hojde) {
     size = WKryds(bredde, hojde);
     grid.Resize(bredde, hojde);
     modified = 1;
 }
 
-void KrydsDokument::resetGrid(int bredde, int hojde)
-{
+void KrydsDokument::resetGrid(int bredde, int hojde) {
     grid = Samling(bredde, hojde);
     size = WKryds(bredde, hojde);
     tegninger.clear();

@@ -1,14 +1,15 @@
 #include "KtdInput.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
 namespace {
 
-bool isDigit(int c)
-{
+bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
@@ -18,39 +19,17 @@ constexpr size_t kMaxStoredDigits = 800;
 
 } // namespace
 
-bool KtdInput::isBlank(int c)
-{
+bool KtdInput::isBlank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-void KtdInput::rewind()
-{
+void KtdInput::rewind() {
     pos_ = 0;
     lastPos_ = 0;
     failed_ = false;
 }
 
-qsizetype KtdInput::next(qsizetype pos) const
-{
-    if (data_[pos] == '\r' && pos + 1 < data_.size() && data_[pos + 1] == '\n')
-        return pos + 2;
-    return pos + 1;
-}
-
-int KtdInput::get()
-{
-    if (failed_ || atEnd()) {
-        fail();
-        return -1;
-    }
-    const qsizetype at = pos_;
-    lastPos_ = pos_;
-    pos_ = next(pos_);
-    return pos_ - at == 2 ? '\n' : static_cast<unsigned char>(data_[at]);
-}
-
-int KtdInput::peek()
-{
+int KtdInput::peek() {
     if (failed_ || atEnd()) {
         fail();
         return -1;
@@ -58,14 +37,12 @@ int KtdInput::peek()
     return next(pos_) - pos_ == 2 ? '\n' : static_cast<unsigned char>(data_[pos_]);
 }
 
-void KtdInput::unget()
-{
+void KtdInput::unget() {
     if (!failed_)
         pos_ = lastPos_;
 }
 
-std::optional<QByteArray> KtdInput::word()
-{
+std::optional<QByteArray> KtdInput::word() {
     int c = get();
     while (c >= 0 && isBlank(c))
         c = get();
@@ -83,8 +60,7 @@ std::optional<QByteArray> KtdInput::word()
     return result;
 }
 
-std::optional<long long> KtdInput::integer()
-{
+std::optional<long long> KtdInput::integer() {
     int c = get();
     while (c >= 0 && isBlank(c))
         c = get();
@@ -112,8 +88,7 @@ std::optional<long long> KtdInput::integer()
     return negative ? -value : value;
 }
 
-std::optional<double> KtdInput::real()
-{
+std::optional<double> KtdInput::real() {
     int c = get();
     while (c >= 0 && isBlank(c))
         c = get();
@@ -181,56 +156,79 @@ std::optional<double> KtdInput::real()
     return value;
 }
 
-std::optional<double> KtdInput::field()
-{
-    bool negative = false;
-    int c = get();
-    while (c >= 0 && !isDigit(c) && c != '.') {
-        if (c == '-')
-            negative = true;
-        c = get();
-    }
-    if (c < 0)
+std::optional<double> KtdInput::field() {
+    // Works on the raw bytes: CR LF folding cannot change what is skipped
+    // here (neither byte is '-') nor the digits, and the byte after the
+    // number is left unread either way.
+    if (failed_)
         return std::nullopt;
+    const char* const data = data_.data();
+    const qsizetype size = data_.size();
+    qsizetype at = pos_;
+    bool negative = false;
+    while (at < size && !isDigit(data[at]) && data[at] != '.') {
+        if (data[at] == '-')
+            negative = true;
+        ++at;
+    }
+    if (at >= size) {
+        pos_ = at;
+        fail();
+        return std::nullopt;
+    }
 
-    std::string text = negative ? "-" : "";
+    // The digits without leading zeros of the integer part, with their point;
+    // the mantissa as a number while it is short enough for the fast path.
+    char text[kMaxStoredDigits + 2];
+    size_t length = 0;
     size_t integerDigits = 0;
-    bool overflow = false;
+    size_t fractionDigits = 0;
+    std::uint64_t mantissa = 0;
     bool point = false;
-    while (c >= 0 && (isDigit(c) || c == '.')) {
+    for (; at < size && (isDigit(data[at]) || data[at] == '.'); ++at) {
+        const char c = data[at];
         if (c == '.') {
             if (!point)
-                text.push_back('.');
+                text[length++] = '.';
             point = true;
         } else if (!point) {
             if (integerDigits > 0 || c != '0') {
-                if (++integerDigits > 310)
-                    overflow = true;
-                else
-                    text.push_back(static_cast<char>(c));
+                // Past 310 digits only the count matters: it is above any double.
+                if (++integerDigits <= 310) {
+                    text[length++] = c;
+                    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                }
             }
-        } else if (text.size() < kMaxStoredDigits) {
-            text.push_back(static_cast<char>(c));
+        } else if (length < kMaxStoredDigits) {
+            text[length++] = c;
+            ++fractionDigits;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
         }
-        if (atEnd())
-            break; // the value stands; the next read fails
-        c = get();
     }
-    if (c >= 0 && !isDigit(c) && c != '.')
-        unget();
+    lastPos_ = at - 1;
+    pos_ = at;
 
     double value = 0.0;
-    if (overflow) {
+    if (integerDigits > 310) {
         value = DBL_MAX;
+    } else if (integerDigits + fractionDigits <= 15 && fractionDigits <= 22) {
+        // The usual layout number: mantissa and power of ten are both exact
+        // doubles, so one division gives the correctly rounded value.
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        value = static_cast<double>(mantissa) / kPowers[fractionDigits];
     } else {
-        std::string digits = text;
+        // from_chars wants a digit before the point.
+        char digits[kMaxStoredDigits + 4];
+        size_t n = 0;
         if (integerDigits == 0)
-            digits.insert(negative ? 1 : 0, "0");
-        if (digits.back() == '.')
-            digits.push_back('0');
-        const auto [ptr, ec] =
-            std::from_chars(digits.data() + (negative ? 1 : 0), digits.data() + digits.size(),
-                            value);
+            digits[n++] = '0';
+        std::memcpy(digits + n, text, length);
+        n += length;
+        if (digits[n - 1] == '.')
+            digits[n++] = '0';
+        const auto [ptr, ec] = std::from_chars(digits, digits + n, value);
         (void)ptr;
         if (ec == std::errc::result_out_of_range)
             value = integerDigits > 0 ? DBL_MAX : 0.0;
@@ -238,8 +236,7 @@ std::optional<double> KtdInput::field()
     return negative ? -value : value;
 }
 
-std::optional<QByteArray> KtdInput::line()
-{
+std::optional<QByteArray> KtdInput::line() {
     if (failed_ || atEnd()) {
         fail();
         return std::nullopt;
@@ -254,16 +251,14 @@ std::optional<QByteArray> KtdInput::line()
     return result;
 }
 
-bool KtdInput::skipPast(char delimiter)
-{
+bool KtdInput::skipPast(char delimiter) {
     int c = get();
     while (c >= 0 && c != static_cast<unsigned char>(delimiter))
         c = get();
     return c >= 0;
 }
 
-void KtdInput::skipBlanksInLine()
-{
+void KtdInput::skipBlanksInLine() {
     while (!failed_ && !atEnd()) {
         const int c = peek();
         if (c == '\n' || !isBlank(c))

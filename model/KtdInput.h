@@ -24,7 +24,20 @@ public:
     void rewind();
 
     // The next byte (0..255), or -1 after the end.
-    int get();
+    int get() {
+        if (failed_ || pos_ >= data_.size()) {
+            failed_ = true;
+            return -1;
+        }
+        lastPos_ = pos_;
+        const auto b = static_cast<unsigned char>(data_[pos_]);
+        if (b == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') {
+            pos_ += 2;
+            return '\n';
+        }
+        ++pos_;
+        return b;
+    }
     int peek();
     // Puts back the byte the last get() returned.
     void unget();
@@ -52,7 +65,11 @@ public:
 
 private:
     // Offset of the byte after the one at pos, folding CR LF.
-    qsizetype next(qsizetype pos) const;
+    qsizetype next(qsizetype pos) const {
+        if (data_[pos] == '\r' && pos + 1 < data_.size() && data_[pos + 1] == '\n')
+            return pos + 2;
+        return pos + 1;
+    }
 
     QByteArrayView data_;
     qsizetype pos_ = 0;

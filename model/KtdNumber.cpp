@@ -1,14 +1,17 @@
 #include "KtdNumber.h"
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
 
 namespace KtdNumber {
 
-void appendDouble(QByteArray& out, double value)
-{
+namespace {
+
+void format(std::string& out, double value) {
     // Values no file can hold (overflowed layout arithmetic) are kept finite.
     if (std::isnan(value))
         value = 0.0;
@@ -22,38 +25,63 @@ void appendDouble(QByteArray& out, double value)
     *res.ptr = '\0'; // to_chars does not terminate; atoi below needs it
     const char* p = sci;
     if (*p == '-') {
-        out.append('-');
+        out.push_back('-');
         ++p;
     }
     char digits[6];
     digits[0] = p[0];
     for (int i = 1; i < 6; ++i)
         digits[i] = p[i + 1];
-    const int exponent = std::atoi(p + 8); // after "d.ddddde"
+    // After "d.ddddde": the sign and two or three digits.
+    int exponent = 0;
+    for (const char* e = p + 9; *e; ++e)
+        exponent = exponent * 10 + (*e - '0');
+    if (p[8] == '-')
+        exponent = -exponent;
 
     if (exponent >= 0 && exponent < 6) {
-        out.append(digits, exponent + 1);
-        out.append('.');
-        out.append(digits + exponent + 1, 5 - exponent);
+        out.append(digits, static_cast<size_t>(exponent + 1));
+        out.push_back('.');
+        out.append(digits + exponent + 1, static_cast<size_t>(5 - exponent));
     } else if (exponent < 0) {
         // %#g itself writes this form down to 0.0001; below that it would
         // switch to an exponent.
         out.append("0.");
-        out.append(-exponent - 1, '0');
+        out.append(static_cast<size_t>(-exponent - 1), '0');
         out.append(digits, 6);
     } else {
         // 1000000 and above: the six digits, zeros up to the point.
         out.append(digits, 6);
-        out.append(exponent - 5, '0');
-        out.append('.');
+        out.append(static_cast<size_t>(exponent - 5), '0');
+        out.push_back('.');
     }
 }
 
-QByteArray formatDouble(double value)
-{
-    QByteArray out;
+} // namespace
+
+void appendDouble(std::string& out, double value) {
+    format(out, value);
+}
+
+std::string_view Formatter::format(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Entry& entry = cache_[(bits ^ (bits >> 23) ^ (bits >> 41)) & 255];
+    if (entry.bits == bits)
+        return {entry.text, entry.length};
+    long_.clear();
+    KtdNumber::format(long_, value);
+    if (long_.size() > kSlot)
+        return long_; // the fixed-point form of a huge or tiny value
+    entry.bits = bits;
+    entry.length = static_cast<std::uint8_t>(long_.size());
+    std::memcpy(entry.text, long_.data(), long_.size());
+    return {entry.text, entry.length};
+}
+
+QByteArray formatDouble(double value) {
+    std::string out;
     appendDouble(out, value);
-    return out;
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 } // namespace KtdNumber

@@ -24,55 +24,46 @@ namespace {
 
 const QString kPictureCaption = u"Indlæsning - tegning"_s;
 
-int clampToInt(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+int clampToInt(long long v) {
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int truncToInt(double v)
-{
+int truncToInt(double v) {
     return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-float toFloat(double v)
-{
-    return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX),
-                                         static_cast<double>(FLT_MAX)));
+float toFloat(double v) {
+    return static_cast<float>(
+        std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
-template <typename T> void assign(T& target, const std::optional<T>& value)
-{
+template <typename T> void assign(T& target, const std::optional<T>& value) {
     if (value)
         target = *value;
 }
 
-void readField(KtdInput& in, double& target)
-{
+void readField(KtdInput& in, double& target) {
     assign(target, in.field());
 }
 
-void readIntField(KtdInput& in, std::int32_t& target)
-{
+void readIntField(KtdInput& in, std::int32_t& target) {
     if (const auto v = in.field())
         target = truncToInt(*v);
 }
 
-void readInt(KtdInput& in, std::int32_t& target)
-{
+void readInt(KtdInput& in, std::int32_t& target) {
     if (const auto v = in.integer())
         target = clampToInt(*v);
 }
 
-void readReal(KtdInput& in, double& target)
-{
+void readReal(KtdInput& in, double& target) {
     assign(target, in.real());
 }
 
 // Edge flags are extracted like a C++ bool: 0 or 1, anything else fails.
-void readFlag(KtdInput& in, bool& target)
-{
+void readFlag(KtdInput& in, bool& target) {
     const auto v = in.integer();
     if (!v)
         return;
@@ -84,8 +75,7 @@ void readFlag(KtdInput& in, bool& target)
     target = *v == 1;
 }
 
-void reportUnknownKeyword(const QByteArray& word)
-{
+void reportUnknownKeyword(const QByteArray& word) {
     // Shown as C shows a string: up to its first NUL, cut so that the whole
     // text fits the 100-byte message the format has always used.
     const QByteArray shown = word.left(word.indexOf('\0') < 0 ? word.size() : word.indexOf('\0'));
@@ -98,8 +88,7 @@ void reportUnknownKeyword(const QByteArray& word)
                 Icon::Exclamation);
 }
 
-void readLetterCell(KtdInput& in, KPoint& cell)
-{
+void readLetterCell(KtdInput& in, KPoint& cell) {
     cell.Led = 0;
     cell.Tekst[1] = 0;
     if (!in.skipPast('"'))
@@ -116,8 +105,7 @@ void readLetterCell(KtdInput& in, KPoint& cell)
     readField(in, cell.Reserve);
 }
 
-void readClueCell(KtdInput& in, KPoint& cell)
-{
+void readClueCell(KtdInput& in, KPoint& cell) {
     cell.Led = 1;
     cell.Tekst[0] = 0;
     if (!in.skipPast('"'))
@@ -137,8 +125,7 @@ void readClueCell(KtdInput& in, KPoint& cell)
     }
 }
 
-void readCell(KtdInput& in, KPoint& cell)
-{
+void readCell(KtdInput& in, KPoint& cell) {
     const auto keyword = in.word();
     if (!keyword)
         return;
@@ -154,16 +141,14 @@ void readCell(KtdInput& in, KPoint& cell)
     readFlag(in, cell.BundKant);
 }
 
-void reportTruncated(int row)
-{
+void reportTruncated(int row) {
     showMessage(u"Filen slutter midt i krydsen (række %1)\nResten af felterne er tomme"_s.arg(row),
                 u"Advarsel"_s, Icon::Exclamation);
 }
 
 // Reads the rows of a .KTD file, or hands the whole file to the raw reading
 // when the first row does not start like one.
-void readCells(KtdInput& in, KrydsDokument& doc)
-{
+void readCells(KtdInput& in, KrydsDokument& doc) {
     const int bredde = doc.size.Bredde;
     const int hojde = doc.size.Hojde;
     for (int r = 0; r < hojde; ++r) {
@@ -189,8 +174,7 @@ void readCells(KtdInput& in, KrydsDokument& doc)
     }
 }
 
-void readKodeFelt(KtdInput& in, KrydsDokument& doc)
-{
+void readKodeFelt(KtdInput& in, KrydsDokument& doc) {
     KodeFelt felt;
     readReal(in, felt.Hoj[0]);
     readInt(in, felt.DefVaegt[0]);
@@ -206,8 +190,7 @@ void readKodeFelt(KtdInput& in, KrydsDokument& doc)
 // The path stands on its own line after the sizes. Read it as a word that
 // does not run past that line, so that a picture stored without a name does
 // not swallow the continuation mark below it.
-QByteArray readPicturePath(KtdInput& in)
-{
+QByteArray readPicturePath(KtdInput& in) {
     in.skipBlanksInLine();
     if (!in.failed() && !in.atEnd() && in.peek() == '\n') {
         in.get();
@@ -218,8 +201,7 @@ QByteArray readPicturePath(KtdInput& in)
     return in.word().value_or(QByteArray());
 }
 
-void loadPicture(Tegning& picture, const Context& context)
-{
+void loadPicture(Tegning& picture, const Context& context) {
     if (auto loaded = context.loadPicture(picture.Filnavn)) {
         picture.Dib = std::move(loaded->dib);
         picture.DibStoerrelse = loaded->size;
@@ -236,8 +218,7 @@ void loadPicture(Tegning& picture, const Context& context)
 }
 
 // Returns false when the record is incomplete.
-bool readPictureRecord(KtdInput& in, Tegning& picture, const Context& context)
-{
+bool readPictureRecord(KtdInput& in, Tegning& picture, const Context& context) {
     std::int32_t dibStoerrelse = 0;
     readInt(in, dibStoerrelse);
     readInt(in, picture.Kol);
@@ -265,8 +246,7 @@ bool readPictureRecord(KtdInput& in, Tegning& picture, const Context& context)
     return true;
 }
 
-std::vector<Tegning> readPictures(KtdInput& in, const Context& context)
-{
+std::vector<Tegning> readPictures(KtdInput& in, const Context& context) {
     std::vector<Tegning> pictures;
     while (!in.failed() && !in.atEnd()) {
         Tegning picture;
@@ -300,13 +280,11 @@ std::vector<Tegning> readPictures(KtdInput& in, const Context& context)
                     kPictureCaption);
         return {};
     }
-    showMessage(u"EOF uden minus\nMulig fejl i din ktd-fil"_s, kPictureCaption,
-                Icon::Exclamation);
+    showMessage(u"EOF uden minus\nMulig fejl i din ktd-fil"_s, kPictureCaption, Icon::Exclamation);
     return pictures;
 }
 
-void readSections(KtdInput& in, KrydsDokument& doc, const Context& context)
-{
+void readSections(KtdInput& in, KrydsDokument& doc, const Context& context) {
     doc.kodeFelter.clear();
     while (const auto word = in.word()) {
         if (*word == "KODEFELT")
@@ -320,26 +298,22 @@ void readSections(KtdInput& in, KrydsDokument& doc, const Context& context)
 
 } // namespace
 
-Context Context::forCurrentFolder()
-{
+Context Context::forCurrentFolder() {
     Context context;
     context.startDirectory = QDir::currentPath();
     context.loadPicture = loadPictureFromDisk;
     return context;
 }
 
-std::optional<DibFile::Loaded> loadPictureFromDisk(const QByteArray& path)
-{
+std::optional<DibFile::Loaded> loadPictureFromDisk(const QByteArray& path) {
     return DibFile::Load(platform::hostPath(platform::fromWin1252(path)));
 }
 
-Result ReadBytes(KrydsDokument& doc, QByteArrayView bytes, const Context& context)
-{
+Result ReadBytes(KrydsDokument& doc, QByteArrayView bytes, const Context& context) {
     KtdInput in(bytes);
     const auto bredde = in.integer();
     const auto hojde = in.integer();
-    if (!bredde || !hojde || *bredde < 1 || *bredde > kMaxSide || *hojde < 1 ||
-        *hojde > kMaxSide) {
+    if (!bredde || !hojde || *bredde < 1 || *bredde > kMaxSide || *hojde < 1 || *hojde > kMaxSide) {
         showMessage(u"Meget\nunderligt\ninput\n\nDet er vist ikke en Rå-kryds eller en ktd-fil\n"
                     u"Afbryder"_s,
                     u"Advarsel"_s, Icon::Stop);
@@ -353,8 +327,7 @@ Result ReadBytes(KrydsDokument& doc, QByteArrayView bytes, const Context& contex
     return Result::Read;
 }
 
-Result Read(KrydsDokument& doc, const QString& path, const Context& context)
-{
+Result Read(KrydsDokument& doc, const QString& path, const Context& context) {
     QFile file(path);
     // Only regular files: a device or a pipe would never end.
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {

@@ -6,148 +6,183 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
 namespace KtdWriter {
 namespace {
 
-// Files are text files with CR LF line ends, also inside clue texts.
-void appendTextByte(QByteArray& out, char c)
-{
-    if (c == '\n')
-        out.append("\r\n");
-    else
-        out.append(c);
-}
+// Builds the text of one file. Text mode: every LF, also inside clue texts,
+// is written as CR LF. Most pieces are short numbers; they are copied as
+// whole slots into spare room at the end, which is much faster than copies
+// of varying length.
+class Builder {
+public:
+    explicit Builder(qsizetype expectedSize) { out_.reserve(expectedSize + kSpare); }
 
-void appendLine(QByteArray& out)
-{
-    out.append("\r\n");
-}
-
-void appendTabDouble(QByteArray& out, double v)
-{
-    out.append('\t');
-    KtdNumber::appendDouble(out, v);
-}
-
-void appendTabInt(QByteArray& out, long long v)
-{
-    out.append('\t');
-    out.append(QByteArray::number(v));
-}
-
-void appendFlags(QByteArray& out, const KPoint& cell)
-{
-    out.append(cell.HojreKant ? "\t1" : "\t0");
-    out.append(cell.BundKant ? "\t1" : "\t0");
-}
-
-void appendLetterCell(QByteArray& out, const KPoint& cell)
-{
-    out.append("\tBOGSTAV\t\"");
-    appendTextByte(out, cell.Tekst[0]); // a cell without a letter gives a NUL byte
-    out.append('"');
-    appendTabDouble(out, cell.Hoj[0]);
-    appendTabInt(out, cell.DefVaegt[0]);
-    appendTabDouble(out, cell.Vaegt[0]);
-    appendTabDouble(out, cell.Op[0]);
-    appendTabDouble(out, cell.Reserve);
-    appendFlags(out, cell);
-}
-
-void appendClueCell(QByteArray& out, const KPoint& cell)
-{
-    out.append("\tLEDEORD\t\"");
-    for (int i = 0; i < KPoint::kTextSize && cell.Tekst[i]; ++i) {
-        // The format has no escape for a quote inside the text; writing one
-        // would cut the crossword short on reading, so it becomes an apostrophe.
-        appendTextByte(out, cell.Tekst[i] == '"' ? '\'' : cell.Tekst[i]);
+    QByteArray result() {
+        out_.resize(size_);
+        return std::move(out_);
     }
-    out.append('"');
-    for (int i = 0; i < RelaFont::kEntries; ++i) {
-        appendTabDouble(out, cell.Hoj[i]);
-        appendTabInt(out, cell.DefVaegt[i]);
-        appendTabDouble(out, cell.Vaegt[i]);
-        appendTabDouble(out, cell.Op[i]);
+
+    void line() { piece("\r\n", 2); }
+    void text(std::string_view s) { piece(s.data(), s.size()); }
+    void number(long long v) {
+        room(24);
+        size_ = std::to_chars(end(), end() + 24, v).ptr - out_.data();
     }
-    appendFlags(out, cell);
-}
+    void tabInt(long long v) {
+        byte('\t');
+        number(v);
+    }
+    void real(double v) {
+        const std::string_view s = numbers_.format(v);
+        room(s.size());
+        // A cached text sits in a whole slot that may be copied as one.
+        std::memcpy(end(), s.data(), s.size() <= size_t(kSpare) ? size_t(kSpare) : s.size());
+        size_ += qsizetype(s.size());
+    }
+    void tabReal(double v) {
+        byte('\t');
+        real(v);
+    }
+    void textByte(char c) {
+        if (c == '\n')
+            line();
+        else
+            byte(c);
+    }
 
-void appendKodeFelt(QByteArray& out, const KodeFelt& felt)
-{
-    appendLine(out);
-    out.append("KODEFELT\t");
-    KtdNumber::appendDouble(out, felt.Hoj[0]);
-    appendTabInt(out, felt.DefVaegt[0]);
-    appendTabDouble(out, felt.Vaegt[0]);
-    appendTabDouble(out, felt.Op[0]);
-    appendTabDouble(out, felt.Reserve);
-    appendTabInt(out, felt.Kode);
-    appendTabInt(out, felt.Kol);
-    appendTabInt(out, felt.Raekke);
-}
+    void letterCell(const KPoint& cell) {
+        text("\tBOGSTAV\t\"");
+        textByte(cell.Tekst[0]); // a cell without a letter gives a NUL byte
+        text("\"");
+        tabReal(cell.Hoj[0]);
+        tabInt(cell.DefVaegt[0]);
+        tabReal(cell.Vaegt[0]);
+        tabReal(cell.Op[0]);
+        tabReal(cell.Reserve);
+        flags(cell);
+    }
 
-void appendPicture(QByteArray& out, const Tegning& picture, bool last)
-{
-    appendLine(out);
-    out.append(QByteArray::number(static_cast<quint32>(picture.DibStoerrelse)));
-    appendTabInt(out, picture.Kol);
-    appendTabInt(out, picture.Raekke);
-    appendTabDouble(out, picture.BreddeFelter);
-    appendTabDouble(out, picture.HojdeFelter);
-    appendTabDouble(out, picture.ForskydY);
-    appendTabDouble(out, picture.ForskydX);
-    appendLine(out);
-    for (char c : picture.Filnavn.left(Tegning::kPathSize - 1))
-        appendTextByte(out, c);
-    appendLine(out);
-    out.append(last ? '-' : '+');
-}
+    void clueCell(const KPoint& cell) {
+        text("\tLEDEORD\t\"");
+        for (int i = 0; i < KPoint::kTextSize && cell.Tekst[i]; ++i) {
+            // The format has no escape for a quote inside the text; writing
+            // one would cut the crossword short on reading, so it becomes an
+            // apostrophe.
+            textByte(cell.Tekst[i] == '"' ? '\'' : cell.Tekst[i]);
+        }
+        text("\"");
+        for (int i = 0; i < RelaFont::kEntries; ++i) {
+            tabReal(cell.Hoj[i]);
+            tabInt(cell.DefVaegt[i]);
+            tabReal(cell.Vaegt[i]);
+            tabReal(cell.Op[i]);
+        }
+        flags(cell);
+    }
+
+    void kodeFelt(const KodeFelt& felt) {
+        line();
+        text("KODEFELT\t");
+        real(felt.Hoj[0]);
+        tabInt(felt.DefVaegt[0]);
+        tabReal(felt.Vaegt[0]);
+        tabReal(felt.Op[0]);
+        tabReal(felt.Reserve);
+        tabInt(felt.Kode);
+        tabInt(felt.Kol);
+        tabInt(felt.Raekke);
+    }
+
+    void picture(const Tegning& picture, bool last) {
+        line();
+        number(static_cast<quint32>(picture.DibStoerrelse));
+        tabInt(picture.Kol);
+        tabInt(picture.Raekke);
+        tabReal(picture.BreddeFelter);
+        tabReal(picture.HojdeFelter);
+        tabReal(picture.ForskydY);
+        tabReal(picture.ForskydX);
+        line();
+        for (char c : picture.Filnavn.left(Tegning::kPathSize - 1))
+            textByte(c);
+        line();
+        text(last ? "-" : "+");
+    }
+
+private:
+    static constexpr qsizetype kSpare = KtdNumber::Formatter::kSlot;
+
+    char* end() { return out_.data() + size_; }
+    // Makes sure n bytes and a slot more fit behind the end.
+    void room(size_t n) {
+        if (size_ + qsizetype(n) + kSpare > out_.size())
+            out_.resize(std::max(out_.size() * 2, size_ + qsizetype(n) + kSpare));
+    }
+    void byte(char c) {
+        room(1);
+        out_.data()[size_++] = c;
+    }
+    void piece(const char* s, size_t n) {
+        room(n);
+        std::memcpy(end(), s, n);
+        size_ += qsizetype(n);
+    }
+    void flags(const KPoint& cell) {
+        text(cell.HojreKant ? "\t1" : "\t0");
+        text(cell.BundKant ? "\t1" : "\t0");
+    }
+
+    QByteArray out_;
+    qsizetype size_ = 0;
+    KtdNumber::Formatter numbers_;
+};
 
 } // namespace
 
-QByteArray Bytes(const KrydsDokument& doc)
-{
+QByteArray Bytes(const KrydsDokument& doc) {
     const int bredde = doc.grid.Bredde();
     const int hojde = doc.grid.Hojde();
-    QByteArray out;
     // A clue cell with default layout takes about 500 bytes.
-    out.reserve(64 + qsizetype(bredde) * hojde * 520);
-    out.append(QByteArray::number(bredde));
-    out.append('\t');
-    out.append(QByteArray::number(hojde));
+    Builder file(64 + qsizetype(bredde) * hojde * 520);
+    file.number(bredde);
+    file.tabInt(hojde);
     for (int r = 0; r < hojde; ++r) {
-        appendLine(out);
-        out.append("BEGIN\t");
-        out.append(QByteArray::number(r));
+        file.line();
+        file.text("BEGIN");
+        file.tabInt(r);
         for (int c = 0; c < bredde; ++c) {
             const KPoint& cell = doc.grid.Cell(c + 1, r + 1);
-            appendLine(out);
+            file.line();
             if (cell.Led)
-                appendClueCell(out, cell);
+                file.clueCell(cell);
             else
-                appendLetterCell(out, cell);
+                file.letterCell(cell);
         }
-        appendLine(out);
-        out.append("END\t");
-        out.append(QByteArray::number(r));
+        file.line();
+        file.text("END");
+        file.tabInt(r);
     }
     for (const KodeFelt& felt : doc.kodeFelter)
-        appendKodeFelt(out, felt);
+        file.kodeFelt(felt);
     if (!doc.tegninger.empty()) {
-        appendLine(out);
-        out.append("IMAGES");
-        appendLine(out);
+        file.line();
+        file.text("IMAGES");
+        file.line();
         for (size_t i = 0; i < doc.tegninger.size(); ++i)
-            appendPicture(out, doc.tegninger[i], i + 1 == doc.tegninger.size());
+            file.picture(doc.tegninger[i], i + 1 == doc.tegninger.size());
     }
-    return out;
+    return file.result();
 }
 
-bool Write(KrydsDokument& doc, const QString& path)
-{
+bool Write(KrydsDokument& doc, const QString& path) {
     QSaveFile file(path);
     // A crossword replaces a file, never a folder or a device.
     const QFileInfo target(path);

@@ -10,7 +10,9 @@ namespace LetterTable {
 
 // The upper-case letter for a byte, or 0 when the byte is no letter.
 unsigned char Map(unsigned char b);
-inline bool IsLetter(unsigned char b) { return Map(b) != 0; }
+inline bool IsLetter(unsigned char b) {
+    return Map(b) != 0;
+}
 // Replaces every letter byte by its Map; other bytes stay.
 void UpperCaseInPlace(QByteArray& text);
 void UpperCaseInPlace(char* text);

@@ -5,8 +5,7 @@
 
 namespace RawCrossword {
 
-void SetCellFromByte(KPoint& cell, unsigned char b)
-{
+void SetCellFromByte(KPoint& cell, unsigned char b) {
     if (b == '+' || b == 0xA5)
         cell.SetLetter(static_cast<char>(0xD8)); // Ø
     else if (LetterTable::IsLetter(b))
@@ -15,8 +14,7 @@ void SetCellFromByte(KPoint& cell, unsigned char b)
         cell.SetClue("");
 }
 
-void ReadGrid(KtdInput& in, Samling& grid)
-{
+void ReadGrid(KtdInput& in, Samling& grid) {
     in.rewind();
     in.line(); // the size line
     for (int y = 1; y <= grid.Hojde(); ++y) {

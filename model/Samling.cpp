@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-Samling::Samling(int bredde, int hojde)
-{
+Samling::Samling(int bredde, int hojde) {
     Resize(bredde, hojde);
 }
 
-void Samling::Resize(int bredde, int hojde)
-{
+void Samling::Resize(int bredde, int hojde) {
     bredde_ = std::max(bredde, 0);
     hojde_ = std::max(hojde, 0);
     kolonner_.resize(static_cast<size_t>(bredde_));
@@ -16,8 +14,7 @@ void Samling::Resize(int bredde, int hojde)
         kolonne.resize(static_cast<size_t>(hojde_));
 }
 
-QByteArray Samling::word(int x, int y, int dx, int dy) const
-{
+QByteArray Samling::word(int x, int y, int dx, int dy) const {
     QByteArray result;
     while (contains(x, y)) {
         const char ch = Cell(x, y).LetterOf();
@@ -30,12 +27,10 @@ QByteArray Samling::word(int x, int y, int dx, int dy) const
     return result;
 }
 
-QByteArray Samling::WordAcross(int x, int y) const
-{
+QByteArray Samling::WordAcross(int x, int y) const {
     return word(x, y, 1, 0);
 }
 
-QByteArray Samling::WordDown(int x, int y) const
-{
+QByteArray Samling::WordDown(int x, int y) const {
     return word(x, y, 0, 1);
 }

@@ -1,6 +1,5 @@
 #include "Tegning.h"
 
-void Tegning::setFilnavn(const QByteArray& path)
-{
+void Tegning::setFilnavn(const QByteArray& path) {
     Filnavn = path.left(kPathSize - 1);
 }

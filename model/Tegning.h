@@ -17,7 +17,7 @@ struct Tegning {
     // The bitmap as a packed device-independent bitmap (info header, colour
     // table, bits); empty when none is loaded.
     QByteArray Dib;
-    QByteArray Filnavn; // path of the BMP file, Windows-1252, at most 63 bytes
+    QByteArray Filnavn;             // path of the BMP file, Windows-1252, at most 63 bytes
     std::int32_t DibStoerrelse = 0; // size of the loaded bitmap in bytes
 
     bool hasBitmap() const { return !Dib.isEmpty(); }

@@ -4,8 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace platform {
 
-QStringList FileDialogData::qtNameFilters() const
-{
+QStringList FileDialogData::qtNameFilters() const {
     // Pairs of description and pattern; Qt reads the pattern from the
     // parenthesis in the description, so make sure there is one.
     const QStringList parts = filter.split(u'|');

@@ -4,13 +4,11 @@ namespace platform {
 
 MessageRecorder::MessageRecorder() : previous_(setMessageSink(this)) {}
 
-MessageRecorder::~MessageRecorder()
-{
+MessageRecorder::~MessageRecorder() {
     setMessageSink(previous_);
 }
 
-Answer MessageRecorder::show(const Message& message)
-{
+Answer MessageRecorder::show(const Message& message) {
     messages_.append(message);
     if (answers_.empty())
         return defaultAnswer(message.buttons);
@@ -19,8 +17,7 @@ Answer MessageRecorder::show(const Message& message)
     return answer;
 }
 
-std::optional<QString> MessageRecorder::input(const InputRequest& request)
-{
+std::optional<QString> MessageRecorder::input(const InputRequest& request) {
     inputRequests_.append(request);
     if (inputs_.empty())
         return std::nullopt;
@@ -29,8 +26,7 @@ std::optional<QString> MessageRecorder::input(const InputRequest& request)
     return text;
 }
 
-void MessageRecorder::clear()
-{
+void MessageRecorder::clear() {
     messages_.clear();
     inputRequests_.clear();
     answers_.clear();

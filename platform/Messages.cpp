@@ -7,23 +7,20 @@ using namespace Qt::StringLiterals;
 namespace platform {
 namespace {
 
-ConsoleMessageSink& consoleSink()
-{
+ConsoleMessageSink& consoleSink() {
     static ConsoleMessageSink sink;
     return sink;
 }
 
 MessageSink* currentSink = nullptr;
 
-MessageSink& sink()
-{
+MessageSink& sink() {
     return currentSink ? *currentSink : consoleSink();
 }
 
 } // namespace
 
-Answer defaultAnswer(Buttons buttons)
-{
+Answer defaultAnswer(Buttons buttons) {
     switch (buttons) {
     case Buttons::Ok:
     case Buttons::OkCancel:
@@ -39,41 +36,35 @@ Answer defaultAnswer(Buttons buttons)
     return Answer::Ok;
 }
 
-Answer ConsoleMessageSink::show(const Message& message)
-{
+Answer ConsoleMessageSink::show(const Message& message) {
     const QByteArray line = (message.caption + u": "_s + message.text).toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
     return defaultAnswer(message.buttons);
 }
 
-std::optional<QString> ConsoleMessageSink::input(const InputRequest& request)
-{
+std::optional<QString> ConsoleMessageSink::input(const InputRequest& request) {
     const QByteArray line = (request.caption + u": "_s + request.prompt).toLocal8Bit();
     std::fprintf(stderr, "%s (no one to answer: cancelled)\n", line.constData());
     std::fflush(stderr);
     return std::nullopt;
 }
 
-MessageSink* setMessageSink(MessageSink* newSink)
-{
+MessageSink* setMessageSink(MessageSink* newSink) {
     MessageSink* previous = currentSink;
     currentSink = newSink;
     return previous;
 }
 
-MessageSink* messageSink()
-{
+MessageSink* messageSink() {
     return currentSink;
 }
 
-Answer showMessage(const QString& text, const QString& caption, Icon icon, Buttons buttons)
-{
+Answer showMessage(const QString& text, const QString& caption, Icon icon, Buttons buttons) {
     return sink().show(Message{text, caption, icon, buttons});
 }
 
-std::optional<QString> askText(const InputRequest& request)
-{
+std::optional<QString> askText(const InputRequest& request) {
     return sink().input(request);
 }
 

@@ -14,7 +14,7 @@ enum class RegistryType : int { None = 0, String = 1, ExpandString = 2, Binary =
 struct RegistryValue {
     QString name; // empty = the key's default value
     RegistryType type = RegistryType::None;
-    QString text;     // String and ExpandString
+    QString text;      // String and ExpandString
     quint32 dword = 0; // Dword
 };
 
@@ -45,8 +45,8 @@ public:
     int deleteKey(RegistryRoot root, const QString& key);
 
     // Sets a value, creating the key when needed. name empty = default value.
-    int setString(RegistryRoot root, const QString& key, const QString& name,
-                  const QString& value, RegistryType type = RegistryType::String);
+    int setString(RegistryRoot root, const QString& key, const QString& name, const QString& value,
+                  RegistryType type = RegistryType::String);
     int setDword(RegistryRoot root, const QString& key, const QString& name, quint32 value);
     int deleteValue(RegistryRoot root, const QString& key, const QString& name);
 

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 using platform::RegistryType;
 
 void DisplayKeyData(QString& destination, const QString& subKey, platform::RegistryRoot root,
-                    const platform::Registry& registry)
-{
+                    const platform::Registry& registry) {
     if (!registry.keyExists(root, subKey)) {
         platform::showMessage(u"Error to open registry code %1"_s.arg(platform::kErrorFileNotFound),
                               u"DisplayKeyData()"_s);

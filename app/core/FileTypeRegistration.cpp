@@ -7,8 +7,7 @@ using platform::RegistryRoot;
 
 namespace FileTypeRegistration {
 
-void registerFileType(platform::Registry& registry, const QString& programPath)
-{
+void registerFileType(platform::Registry& registry, const QString& programPath) {
     registry.setString(RegistryRoot::ClassesRoot, u"Vorkel.Application\\DefaultIcon"_s, QString(),
                        programPath);
     registry.setString(RegistryRoot::ClassesRoot, u"Vorkel.Document.1\\DefaultIcon"_s, QString(),
@@ -16,16 +15,14 @@ void registerFileType(platform::Registry& registry, const QString& programPath)
     registry.setString(RegistryRoot::ClassesRoot, u".KTD"_s, QString(), u"Vorkel.Document.1"_s);
 }
 
-void removeRegistration(platform::Registry& registry)
-{
-    for (const QString& key : {u"Vorkel.Application\\DefaultIcon"_s, kPicturesKey,
-                               u"Vorkel.Document.1\\DefaultIcon"_s, u"Vorkel.Application"_s,
-                               u"Vorkel.Document.1"_s, u".KTD"_s})
+void removeRegistration(platform::Registry& registry) {
+    for (const QString& key :
+         {u"Vorkel.Application\\DefaultIcon"_s, kPicturesKey, u"Vorkel.Document.1\\DefaultIcon"_s,
+          u"Vorkel.Application"_s, u"Vorkel.Document.1"_s, u".KTD"_s})
         registry.deleteKey(RegistryRoot::ClassesRoot, key);
 }
 
-bool wantsUnregister(const QStringList& arguments)
-{
+bool wantsUnregister(const QStringList& arguments) {
     static const QString kWord = u"unregister"_s;
     for (const QString& token : arguments) {
         const bool option = token.startsWith(u'-') || token.startsWith(u'/');

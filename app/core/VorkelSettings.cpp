@@ -14,8 +14,7 @@ constexpr int kMaxPix = 511;
 // in makes 29 % come back as 28.999..., which plain truncation would turn
 // into 28 on every save. Values that are whole up to float noise stay whole;
 // everything else is truncated.
-int truncKeepingWholeNumbers(double v)
-{
+int truncKeepingWholeNumbers(double v) {
     if (!std::isfinite(v))
         return 0;
     v = std::clamp(v, -2147483648.0, 2147483647.0);
@@ -25,8 +24,8 @@ int truncKeepingWholeNumbers(double v)
 
 } // namespace
 
-VorkelSettings VorkelSettings::read(const platform::ProfileFile& file, const QByteArray& pixDefault)
-{
+VorkelSettings VorkelSettings::read(const platform::ProfileFile& file,
+                                    const QByteArray& pixDefault) {
     const QByteArray section = kSection;
     auto readInt = [&](const char* key, int def) { return file.readInt(section, key, def); };
 
@@ -61,14 +60,15 @@ VorkelSettings VorkelSettings::read(const platform::ProfileFile& file, const QBy
     return s;
 }
 
-bool VorkelSettings::write(platform::ProfileFile& file, std::optional<double> activeSqueeze) const
-{
+bool VorkelSettings::write(platform::ProfileFile& file, std::optional<double> activeSqueeze) const {
     const QByteArray section = kSection;
     bool ok = true;
     auto putString = [&](const char* key, const QByteArray& value) {
         ok = file.writeString(section, key, value) && ok;
     };
-    auto putInt = [&](const char* key, int value) { ok = file.writeInt(section, key, value) && ok; };
+    auto putInt = [&](const char* key, int value) {
+        ok = file.writeInt(section, key, value) && ok;
+    };
     putString("LosFont", solutionFont.faceName());
     putString("LedFont", clueFont.faceName());
     putInt("LedStor", clueFont.lfHeight);
@@ -86,8 +86,7 @@ bool VorkelSettings::write(platform::ProfileFile& file, std::optional<double> ac
     return ok;
 }
 
-KrydsDefaults VorkelSettings::documentDefaults() const
-{
+KrydsDefaults VorkelSettings::documentDefaults() const {
     KrydsDefaults d;
     d.size = defaultSize;
     d.solutionFont = solutionFont;

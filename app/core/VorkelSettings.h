@@ -18,19 +18,19 @@ struct VorkelSettings {
     static constexpr int kMinZoomPercent = 10;
     static constexpr int kMaxZoomPercent = 1000;
 
-    platform::LogFont solutionFont; // "LosFont"
-    platform::LogFont clueFont;     // "LedFont", "LedStor"
-    WKryds defaultSize{13, 10};     // "Bredde", "Hojde"
-    unsigned char showSolution = 1; // "Losning"
-    float zoomPercent = 109.0f;     // "Zoom" in tenths of a percent
-    int clueSqueeze = 100;          // "MasFont", width of clue text in percent
+    platform::LogFont solutionFont;   // "LosFont"
+    platform::LogFont clueFont;       // "LedFont", "LedStor"
+    WKryds defaultSize{13, 10};       // "Bredde", "Hojde"
+    unsigned char showSolution = 1;   // "Losning"
+    float zoomPercent = 109.0f;       // "Zoom" in tenths of a percent
+    int clueSqueeze = 100;            // "MasFont", width of clue text in percent
     float clueSqueezeFactor = 100.0f; // the same as a float, for the painter
-    unsigned char centreClues = 0;  // "Midtstil"
-    int arrowPenWidth = 1;          // "Piltyk"
-    int letterWeight = 400;         // "Bogstavtyk"
-    int gridPenWidth = 1;           // "Stregtyk"
-    float cellSqueeze = 1.0f;       // "Sqeeze" / 100: cell width / cell height
-    QByteArray pictureFolder;       // "Pix", at most 511 bytes
+    unsigned char centreClues = 0;    // "Midtstil"
+    int arrowPenWidth = 1;            // "Piltyk"
+    int letterWeight = 400;           // "Bogstavtyk"
+    int gridPenWidth = 1;             // "Stregtyk"
+    float cellSqueeze = 1.0f;         // "Sqeeze" / 100: cell width / cell height
+    QByteArray pictureFolder;         // "Pix", at most 511 bytes
 
     // Reads every key with its default. pixDefault is the picture folder the
     // installation recorded in the registry. Values no window could be drawn

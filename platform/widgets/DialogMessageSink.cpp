@@ -8,8 +8,7 @@
 namespace platform {
 namespace {
 
-QMessageBox::Icon toQtIcon(Icon icon)
-{
+QMessageBox::Icon toQtIcon(Icon icon) {
     switch (icon) {
     case Icon::None:
         return QMessageBox::NoIcon;
@@ -30,8 +29,7 @@ struct ButtonSet {
     QMessageBox::StandardButton defaultButton;
 };
 
-ButtonSet toQtButtons(Buttons buttons)
-{
+ButtonSet toQtButtons(Buttons buttons) {
     switch (buttons) {
     case Buttons::Ok:
         return {QMessageBox::Ok, QMessageBox::Ok};
@@ -44,14 +42,12 @@ ButtonSet toQtButtons(Buttons buttons)
     case Buttons::RetryCancel:
         return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry};
     case Buttons::AbortRetryIgnore:
-        return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
-                QMessageBox::Abort};
+        return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort};
     }
     return {QMessageBox::Ok, QMessageBox::Ok};
 }
 
-Answer fromQt(int button, Buttons buttons)
-{
+Answer fromQt(int button, Buttons buttons) {
     switch (button) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -75,8 +71,7 @@ Answer fromQt(int button, Buttons buttons)
 
 } // namespace
 
-Answer DialogMessageSink::show(const Message& message)
-{
+Answer DialogMessageSink::show(const Message& message) {
     const ButtonSet set = toQtButtons(message.buttons);
     QMessageBox box(toQtIcon(message.icon), message.caption, message.text, set.buttons,
                     QApplication::activeWindow());
@@ -84,8 +79,7 @@ Answer DialogMessageSink::show(const Message& message)
     return fromQt(box.exec(), message.buttons);
 }
 
-std::optional<QString> DialogMessageSink::input(const InputRequest& request)
-{
+std::optional<QString> DialogMessageSink::input(const InputRequest& request) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(request.caption);
     dialog.setLabelText(request.prompt);

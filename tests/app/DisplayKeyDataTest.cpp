@@ -7,8 +7,7 @@
 using namespace Qt::StringLiterals;
 using platform::RegistryRoot;
 
-TEST(DisplayKeyData, ReadsTheFirstValueAndReportsEveryProblem)
-{
+TEST(DisplayKeyData, ReadsTheFirstValueAndReportsEveryProblem) {
     QTemporaryDir dir;
     platform::Registry registry(dir.filePath(u"registry.reg"_s));
     registry.setString(RegistryRoot::ClassesRoot, u"Vorkel.Application\\Tegninger"_s, QString(),

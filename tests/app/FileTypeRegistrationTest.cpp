@@ -9,16 +9,14 @@ using platform::RegistryRoot;
 
 namespace {
 
-QString defaultValue(const platform::Registry& registry, const QString& key)
-{
+QString defaultValue(const platform::Registry& registry, const QString& key) {
     const auto v = registry.value(RegistryRoot::ClassesRoot, key, QString());
     return v ? v->text : u"<none>"_s;
 }
 
 } // namespace
 
-TEST(FileTypeRegistration, RegistersIconsAndExtensionThenRemovesEverything)
-{
+TEST(FileTypeRegistration, RegistersIconsAndExtensionThenRemovesEverything) {
     QTemporaryDir dir;
     platform::Registry registry(dir.filePath(u"registry.reg"_s));
     registry.setString(RegistryRoot::ClassesRoot, FileTypeRegistration::kPicturesKey, QString(),
@@ -34,16 +32,15 @@ TEST(FileTypeRegistration, RegistersIconsAndExtensionThenRemovesEverything)
     for (const QString& key : {u"Vorkel.Application"_s, u"Vorkel.Document.1"_s, u".KTD"_s})
         EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, key)) << key.toStdString();
     // What every system has stays.
-    EXPECT_TRUE(registry.value(RegistryRoot::LocalMachine,
-                               u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion"_s,
-                               u"ProgramFilesDir"_s)
+    EXPECT_TRUE(registry
+                    .value(RegistryRoot::LocalMachine,
+                           u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion"_s, u"ProgramFilesDir"_s)
                     .has_value());
     // Removing again is harmless.
     FileTypeRegistration::removeRegistration(registry);
 }
 
-TEST(FileTypeRegistration, UnregisterOptionIsAnyPrefixOfTheWord)
-{
+TEST(FileTypeRegistration, UnregisterOptionIsAnyPrefixOfTheWord) {
     const struct {
         QStringList args;
         bool unregister;

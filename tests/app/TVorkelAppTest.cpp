@@ -19,23 +19,20 @@ namespace {
 // Each test starts the program in a folder and a system of its own.
 class TVorkelAppTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         qputenv("TAVLIX_PREFIX", prefix.path().toLocal8Bit());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(work.path());
     }
     void TearDown() override { QDir::setCurrent(previousFolder); }
 
-    void install(const QString& pictureFolder)
-    {
+    void install(const QString& pictureFolder) {
         platform::Registry().setString(RegistryRoot::ClassesRoot,
                                        FileTypeRegistration::kPicturesKey, QString(),
                                        pictureFolder);
     }
 
-    std::unique_ptr<TVorkelApp> start(QStringList args = {})
-    {
+    std::unique_ptr<TVorkelApp> start(QStringList args = {}) {
         args.prepend(u"vorkel"_s);
         for (const QString& a : args)
             argStorage.push_back(a.toLocal8Bit());
@@ -54,8 +51,7 @@ protected:
     int argc = 0;
 };
 
-QStringList texts(const platform::MessageRecorder& recorder)
-{
+QStringList texts(const platform::MessageRecorder& recorder) {
     QStringList result;
     for (const auto& m : recorder.messages())
         result.append(m.caption + u": "_s + m.text);
@@ -64,8 +60,7 @@ QStringList texts(const platform::MessageRecorder& recorder)
 
 } // namespace
 
-TEST_F(TVorkelAppTest, NotInstalledIsSaidAtStartAndAgainWhenTheWindowIsBuilt)
-{
+TEST_F(TVorkelAppTest, NotInstalledIsSaidAtStartAndAgainWhenTheWindowIsBuilt) {
     auto app = start();
     const QStringList atStart = {u"DisplayKeyData(): Error to open registry code 2"_s,
                                  u"Error: Programmet er ikke installeret korrekt"_s};
@@ -78,8 +73,7 @@ TEST_F(TVorkelAppTest, NotInstalledIsSaidAtStartAndAgainWhenTheWindowIsBuilt)
     EXPECT_TRUE(app->settings().pictureFolder.isEmpty());
 }
 
-TEST_F(TVorkelAppTest, InstalledProgramStartsQuietlyAndRegistersItsFileType)
-{
+TEST_F(TVorkelAppTest, InstalledProgramStartsQuietlyAndRegistersItsFileType) {
     install(u"C:\\Programmer\\Kryds Quibo\\Pix"_s);
     auto app = start({u"kryds.ktd"_s});
     app->InitInstance();
@@ -98,8 +92,7 @@ TEST_F(TVorkelAppTest, InstalledProgramStartsQuietlyAndRegistersItsFileType)
     EXPECT_TRUE(app->frame()->mdiArea()->subWindowList().isEmpty());
 }
 
-TEST_F(TVorkelAppTest, UnregisterOptionRemovesTheRegistrationAndRunsOn)
-{
+TEST_F(TVorkelAppTest, UnregisterOptionRemovesTheRegistrationAndRunsOn) {
     install(u"C:\\Pix"_s);
     {
         auto first = start();
@@ -115,8 +108,7 @@ TEST_F(TVorkelAppTest, UnregisterOptionRemovesTheRegistrationAndRunsOn)
     EXPECT_TRUE(app->frame()->isVisible());
 }
 
-TEST_F(TVorkelAppTest, GeneralZoomAppliesToLaterWindowsAndIsSaved)
-{
+TEST_F(TVorkelAppTest, GeneralZoomAppliesToLaterWindowsAndIsSaved) {
     install(u"C:\\Pix"_s);
     auto app = start();
     app->InitInstance();

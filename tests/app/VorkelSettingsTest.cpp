@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "app/core/VorkelSettings.h"
 #include "platform/ProfileFile.h"
 
@@ -7,25 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
-
-TEST(VorkelSettings, WithoutSettingsFileEverythingHasItsDefault)
-{
+TEST(VorkelSettings, WithoutSettingsFileEverythingHasItsDefault) {
     QTemporaryDir dir;
     const platform::ProfileFile file(dir.filePath(u"Vorkel.ini"_s));
     const VorkelSettings s = VorkelSettings::read(file, "C:\\Programmer\\Vorkel\\Pix");
@@ -55,14 +39,14 @@ TEST(VorkelSettings, WithoutSettingsFileEverythingHasItsDefault)
     EXPECT_EQ(doc.clueFont, s.clueFont);
 }
 
-TEST(VorkelSettings, ReadsEveryKeyOfItsSection)
-{
+TEST(VorkelSettings, ReadsEveryKeyOfItsSection) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Vorkel.ini"_s);
-    writeFile(path, "[Andet]\r\nBredde=99\r\n[Opsat]\r\nLosFont=Times New Roman\r\n"
-                    "LedFont=Liberation Sans Narrow\r\nBredde=21\r\nHojde=17\r\nLosning=0\r\n"
-                    "Zoom=1000\r\nLedStor=-14\r\nMasFont=80\r\nMidtstil=1\r\nPiltyk=2\r\n"
-                    "Bogstavtyk=700\r\nStregtyk=3\r\nSqeeze=85\r\nPix=D:\\Billeder\r\n");
+    testfiles::write(path,
+                     "[Andet]\r\nBredde=99\r\n[Opsat]\r\nLosFont=Times New Roman\r\n"
+                     "LedFont=Liberation Sans Narrow\r\nBredde=21\r\nHojde=17\r\nLosning=0\r\n"
+                     "Zoom=1000\r\nLedStor=-14\r\nMasFont=80\r\nMidtstil=1\r\nPiltyk=2\r\n"
+                     "Bogstavtyk=700\r\nStregtyk=3\r\nSqeeze=85\r\nPix=D:\\Billeder\r\n");
     const VorkelSettings s = VorkelSettings::read(platform::ProfileFile(path), "C:\\x");
     EXPECT_EQ(s.solutionFont.faceName(), QByteArray("Times New Roman"));
     EXPECT_EQ(s.clueFont.faceName(), QByteArray("Liberation Sans Narrow"));
@@ -82,11 +66,11 @@ TEST(VorkelSettings, ReadsEveryKeyOfItsSection)
 }
 
 // A settings file edited by hand must not give windows without cells.
-TEST(VorkelSettings, ValuesNoWindowCanUseFallBackToTheirDefaults)
-{
+TEST(VorkelSettings, ValuesNoWindowCanUseFallBackToTheirDefaults) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Vorkel.ini"_s);
-    writeFile(path, "[Opsat]\r\nBredde=0\r\nHojde=500\r\nZoom=0\r\nMasFont=-5\r\nSqeeze=0\r\n");
+    testfiles::write(path,
+                     "[Opsat]\r\nBredde=0\r\nHojde=500\r\nZoom=0\r\nMasFont=-5\r\nSqeeze=0\r\n");
     const VorkelSettings s = VorkelSettings::read(platform::ProfileFile(path), {});
     EXPECT_EQ(s.defaultSize, WKryds(13, 10));
     EXPECT_EQ(s.zoomPercent, 109.0f);
@@ -94,15 +78,14 @@ TEST(VorkelSettings, ValuesNoWindowCanUseFallBackToTheirDefaults)
     EXPECT_EQ(s.cellSqueeze, 1.0f);
 }
 
-TEST(VorkelSettings, SaveWritesEveryKeyInOrderAndReadsBackTheSame)
-{
+TEST(VorkelSettings, SaveWritesEveryKeyInOrderAndReadsBackTheSame) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Vorkel.ini"_s);
-    writeFile(path, "[Opsat]\r\nZoom=1091\r\nSqeeze=29\r\nLosFont=Arial\r\n");
+    testfiles::write(path, "[Opsat]\r\nZoom=1091\r\nSqeeze=29\r\nLosFont=Arial\r\n");
     platform::ProfileFile file(path);
     const VorkelSettings s = VorkelSettings::read(file, "C:\\Pix");
     ASSERT_TRUE(s.write(file, std::nullopt));
-    const QByteArray text = fileBytes(path);
+    const QByteArray text = testfiles::read(path);
     // Keys already in the file keep their place; the others follow in order.
     EXPECT_EQ(text, QByteArray("[Opsat]\r\nZoom=1091\r\nSqeeze=100\r\nLosFont=Arial\r\n"
                                "LedFont=Technical\r\nLedStor=20\r\nBredde=13\r\nHojde=10\r\n"
@@ -117,11 +100,10 @@ TEST(VorkelSettings, SaveWritesEveryKeyInOrderAndReadsBackTheSame)
     EXPECT_FLOAT_EQ(again.zoomPercent, 109.1f);
 }
 
-TEST(VorkelSettings, ZoomOfThousandTenthsIsHundredPercentAndIsSavedAsThousand)
-{
+TEST(VorkelSettings, ZoomOfThousandTenthsIsHundredPercentAndIsSavedAsThousand) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Vorkel.ini"_s);
-    writeFile(path, "[Opsat]\r\nZoom=1000\r\n");
+    testfiles::write(path, "[Opsat]\r\nZoom=1000\r\n");
     platform::ProfileFile file(path);
     const VorkelSettings s = VorkelSettings::read(file, {});
     EXPECT_DOUBLE_EQ(KrydsDokument(s.documentDefaults()).zoom, 1.0);

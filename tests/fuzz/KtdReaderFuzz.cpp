@@ -12,8 +12,7 @@
 
 namespace {
 
-KtdReader::Context fuzzContext()
-{
+KtdReader::Context fuzzContext() {
     KtdReader::Context context;
     context.startDirectory = QStringLiteral("/nonexistent");
     // No disk access: every named picture "loads" as a small bitmap.
@@ -25,8 +24,7 @@ KtdReader::Context fuzzContext()
     return context;
 }
 
-QByteArray readAndWrite(QByteArrayView bytes, bool* read)
-{
+QByteArray readAndWrite(QByteArrayView bytes, bool* read) {
     static const KtdReader::Context context = fuzzContext();
     KrydsDokument doc;
     *read = KtdReader::ReadBytes(doc, bytes, context) == KtdReader::Result::Read;
@@ -35,8 +33,7 @@ QByteArray readAndWrite(QByteArrayView bytes, bool* read)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     static platform::MessageRecorder* messages = new platform::MessageRecorder;
     messages->clear();
 

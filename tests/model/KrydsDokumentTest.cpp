@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(KrydsDokument, NewDocumentHasTheDefaultsAndEmptyLetterCells)
-{
+TEST(KrydsDokument, NewDocumentHasTheDefaultsAndEmptyLetterCells) {
     const KrydsDokument doc;
     EXPECT_EQ(doc.size, WKryds(13, 10));
     EXPECT_EQ(doc.grid.Bredde(), 13);
@@ -26,8 +25,7 @@ TEST(KrydsDokument, NewDocumentHasTheDefaultsAndEmptyLetterCells)
     }
 }
 
-TEST(KrydsDokument, WordsStopAtNonLettersAndTheEdge)
-{
+TEST(KrydsDokument, WordsStopAtNonLettersAndTheEdge) {
     KrydsDokument doc;
     doc.resetGrid(6, 3);
     const char* row = "KA#T Y";
@@ -45,8 +43,7 @@ TEST(KrydsDokument, WordsStopAtNonLettersAndTheEdge)
     EXPECT_EQ(doc.grid.WordDown(6, 1), QByteArray("Y"));
 }
 
-TEST(KrydsDokument, TransposeSwapsCellsButNotCodeFields)
-{
+TEST(KrydsDokument, TransposeSwapsCellsButNotCodeFields) {
     KrydsDokument doc;
     doc.grid.Cell(1, 3).SetLetter('Q');
     doc.grid.Cell(13, 10).SetClue("HJ\xd8RNE");
@@ -64,8 +61,7 @@ TEST(KrydsDokument, TransposeSwapsCellsButNotCodeFields)
     EXPECT_EQ(doc.modified, 1);
 }
 
-TEST(KrydsDokument, ResizeKeepsTheCellsInsideBothSizes)
-{
+TEST(KrydsDokument, ResizeKeepsTheCellsInsideBothSizes) {
     KrydsDokument doc;
     doc.grid.Cell(13, 8).SetLetter('K');
     doc.grid.Cell(1, 9).SetLetter('L');
@@ -79,8 +75,7 @@ TEST(KrydsDokument, ResizeKeepsTheCellsInsideBothSizes)
     EXPECT_EQ(doc.grid.Cell(1, 9).LetterOf(), 0); // destroyed, back as default
 }
 
-TEST(KPoint, ClueTextIsCutAt1999Bytes)
-{
+TEST(KPoint, ClueTextIsCutAt1999Bytes) {
     KPoint cell;
     const QByteArray longText(2100, 'x');
     cell.SetClue(longText);

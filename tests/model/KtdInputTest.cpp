@@ -5,8 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-TEST(KtdInput, FieldReaderCases)
-{
+TEST(KtdInput, FieldReaderCases) {
     const struct {
         const char* input;
         double value;
@@ -14,14 +13,14 @@ TEST(KtdInput, FieldReaderCases)
     } cases[] = {
         {"\t45.0000\t0", 45.0, '\t'},
         {"-0.100000\t", -0.1, '\t'},
-        {"\t\"x-\" 12", -12.0, -1},      // a '-' anywhere among the skipped bytes
-        {"abc.5x", 0.5, 'x'},           // a '.' starts a number
-        {"1.2.3 ", 1.23, ' '},          // a further point is ignored
-        {"7e5", 7.0, 'e'},              // no exponent
-        {"+3", 3.0, -1},                // no plus sign, it is skipped
+        {"\t\"x-\" 12", -12.0, -1}, // a '-' anywhere among the skipped bytes
+        {"abc.5x", 0.5, 'x'},       // a '.' starts a number
+        {"1.2.3 ", 1.23, ' '},      // a further point is ignored
+        {"7e5", 7.0, 'e'},          // no exponent
+        {"+3", 3.0, -1},            // no plus sign, it is skipped
         {"000012.50", 12.5, -1},
         {"-.", -0.0, -1},
-        {"2\r\n", 2.0, '\n'},           // CR LF reads as LF
+        {"2\r\n", 2.0, '\n'}, // CR LF reads as LF
     };
     for (const auto& c : cases) {
         KtdInput in{QByteArrayView(c.input)};
@@ -33,8 +32,7 @@ TEST(KtdInput, FieldReaderCases)
     }
 }
 
-TEST(KtdInput, FieldReaderKeepsHugeNumbersFinite)
-{
+TEST(KtdInput, FieldReaderKeepsHugeNumbersFinite) {
     const QByteArray digits(5000, '9');
     KtdInput in(digits);
     EXPECT_EQ(in.field(), DBL_MAX);
@@ -43,8 +41,7 @@ TEST(KtdInput, FieldReaderKeepsHugeNumbersFinite)
     EXPECT_EQ(in2.field(), 0.0);
 }
 
-TEST(KtdInput, ReadsPastTheEndFailAndStayFailed)
-{
+TEST(KtdInput, ReadsPastTheEndFailAndStayFailed) {
     KtdInput in(QByteArrayView("  word 12"));
     EXPECT_EQ(in.word(), QByteArray("word"));
     EXPECT_EQ(in.integer(), 12);
@@ -58,8 +55,7 @@ TEST(KtdInput, ReadsPastTheEndFailAndStayFailed)
     EXPECT_TRUE(noDigits.failed());
 }
 
-TEST(KtdInput, OrdinaryExtraction)
-{
+TEST(KtdInput, OrdinaryExtraction) {
     KtdInput in(QByteArrayView(" -12\t+7 1.5e-3 2.5e x"));
     EXPECT_EQ(in.integer(), -12);
     EXPECT_EQ(in.integer(), 7);
@@ -74,8 +70,7 @@ TEST(KtdInput, OrdinaryExtraction)
     EXPECT_TRUE(overflow.failed());
 }
 
-TEST(KtdInput, PositionCountsBytesOnDisk)
-{
+TEST(KtdInput, PositionCountsBytesOnDisk) {
     KtdInput in(QByteArrayView("a\r\nb"));
     EXPECT_EQ(in.get(), 'a');
     EXPECT_EQ(in.get(), '\n');

@@ -15,8 +15,7 @@ namespace {
 
 const QByteArray kDefaultLetterLayout = "\t45.0000\t0\t0.360000\t0.00000\t0.00000";
 
-QByteArray defaultClueLayout()
-{
+QByteArray defaultClueLayout() {
     QByteArray s = "\t45.0000\t0\t0.360000\t0.00000";
     for (int i = 1; i < 10; ++i)
         s += "\t45.0000\t0\t0.360000\t-0.100000";
@@ -25,16 +24,14 @@ QByteArray defaultClueLayout()
 
 // The example file of the format description: a 2 x 1 crossword with the
 // letter A and an empty clue.
-QByteArray twoByOne()
-{
+QByteArray twoByOne() {
     return testfiles::crlf("2\t1\nBEGIN\t0\n\tBOGSTAV\t\"A\"" + kDefaultLetterLayout +
                            "\t1\t1\n\tLEDEORD\t\"\"" + defaultClueLayout() + "\t1\t1\nEND\t0");
 }
 
 class KtdReaderTest : public ::testing::Test {
 protected:
-    KtdReader::Result read(const QByteArray& bytes)
-    {
+    KtdReader::Result read(const QByteArray& bytes) {
         return KtdReader::ReadBytes(doc, bytes, context);
     }
 
@@ -50,8 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(KtdReaderTest, TheWriterProducesTheDocumentedExampleByteForByte)
-{
+TEST_F(KtdReaderTest, TheWriterProducesTheDocumentedExampleByteForByte) {
     KrydsDokument small(KrydsDefaults::builtIn());
     small.resetGrid(2, 1);
     small.grid.Cell(1, 1).SetLetter('A');
@@ -59,8 +55,7 @@ TEST_F(KtdReaderTest, TheWriterProducesTheDocumentedExampleByteForByte)
     EXPECT_EQ(KtdWriter::Bytes(small), twoByOne());
 }
 
-TEST_F(KtdReaderTest, ReadsTheDocumentedExample)
-{
+TEST_F(KtdReaderTest, ReadsTheDocumentedExample) {
     doc.modified = 1;
     ASSERT_EQ(read(twoByOne()), KtdReader::Result::Read);
     EXPECT_EQ(doc.size, WKryds(2, 1));
@@ -75,8 +70,7 @@ TEST_F(KtdReaderTest, ReadsTheDocumentedExample)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(KtdReaderTest, RefusesSizesOutsideOneToHundredAndKeepsTheDocument)
-{
+TEST_F(KtdReaderTest, RefusesSizesOutsideOneToHundredAndKeepsTheDocument) {
     doc.grid.Cell(1, 1).SetLetter('Q');
     doc.modified = 1;
     const char* headers[] = {"101\t10", "0\t10", "-3\t10", "10\t0", "10\t101", "x y", "", "12"};
@@ -96,8 +90,7 @@ TEST_F(KtdReaderTest, RefusesSizesOutsideOneToHundredAndKeepsTheDocument)
     EXPECT_EQ(doc.untitled, 1);
 }
 
-TEST_F(KtdReaderTest, ReadsTheLargestSizeTheProgramMakes)
-{
+TEST_F(KtdReaderTest, ReadsTheLargestSizeTheProgramMakes) {
     KrydsDokument big;
     big.Resize(100, 60);
     big.grid.Cell(100, 60).SetLetter('Z');
@@ -106,8 +99,7 @@ TEST_F(KtdReaderTest, ReadsTheLargestSizeTheProgramMakes)
     EXPECT_EQ(doc.grid.Cell(100, 60).LetterOf(), 'Z');
 }
 
-TEST_F(KtdReaderTest, MissingFileIsReportedWithItsPath)
-{
+TEST_F(KtdReaderTest, MissingFileIsReportedWithItsPath) {
     const QString path = dir.filePath(u"nowhere.ktd"_s);
     EXPECT_EQ(KtdReader::Read(doc, path, context), KtdReader::Result::CannotOpen);
     ASSERT_EQ(messages.messages().size(), 1);
@@ -118,11 +110,10 @@ TEST_F(KtdReaderTest, MissingFileIsReportedWithItsPath)
     EXPECT_EQ(KtdReader::Read(doc, dir.path(), context), KtdReader::Result::CannotOpen);
 }
 
-TEST_F(KtdReaderTest, UnknownCellKeywordLeavesThatCellDefaultAndGoesOn)
-{
-    const QByteArray file = testfiles::crlf(
-        "2\t1\nBEGIN\t0\n\tFOO\t\"A\"" + kDefaultLetterLayout + "\t1\t0" +
-        "\n\tBOGSTAV\t\"B\"" + kDefaultLetterLayout + "\t0\t1\nEND\t0");
+TEST_F(KtdReaderTest, UnknownCellKeywordLeavesThatCellDefaultAndGoesOn) {
+    const QByteArray file =
+        testfiles::crlf("2\t1\nBEGIN\t0\n\tFOO\t\"A\"" + kDefaultLetterLayout + "\t1\t0" +
+                        "\n\tBOGSTAV\t\"B\"" + kDefaultLetterLayout + "\t0\t1\nEND\t0");
     ASSERT_EQ(read(file), KtdReader::Result::Read);
     // FOO is reported; the bytes after it are read as the next cell record,
     // whose keyword ("A" with its quotes) is unknown too.
@@ -136,8 +127,7 @@ TEST_F(KtdReaderTest, UnknownCellKeywordLeavesThatCellDefaultAndGoesOn)
     EXPECT_TRUE(doc.grid.Cell(1, 1).HojreKant);
 }
 
-TEST_F(KtdReaderTest, LongUnknownKeywordIsCutToFitTheMessage)
-{
+TEST_F(KtdReaderTest, LongUnknownKeywordIsCutToFitTheMessage) {
     const QByteArray word(300, 'W');
     read("1 1\nBEGIN 0\n" + word + " 1 1\nEND 0");
     ASSERT_FALSE(messages.messages().isEmpty());
@@ -146,12 +136,11 @@ TEST_F(KtdReaderTest, LongUnknownKeywordIsCutToFitTheMessage)
     EXPECT_TRUE(text.endsWith(u"<< strlen 300"_s)) << text.toStdString();
 }
 
-TEST_F(KtdReaderTest, LongClueTextIsCutAndTheRestSkipped)
-{
+TEST_F(KtdReaderTest, LongClueTextIsCutAndTheRestSkipped) {
     const QByteArray clue(2500, 'k');
-    ASSERT_EQ(read("1 1\nBEGIN 0\n\tLEDEORD\t\"" + clue + "\"" + defaultClueLayout() +
-                   "\t0\t1\nEND 0"),
-              KtdReader::Result::Read);
+    ASSERT_EQ(
+        read("1 1\nBEGIN 0\n\tLEDEORD\t\"" + clue + "\"" + defaultClueLayout() + "\t0\t1\nEND 0"),
+        KtdReader::Result::Read);
     const KPoint& cell = doc.grid.Cell(1, 1);
     EXPECT_EQ(cell.text(), QByteArray(1999, 'k'));
     EXPECT_FALSE(cell.HojreKant);
@@ -161,8 +150,7 @@ TEST_F(KtdReaderTest, LongClueTextIsCutAndTheRestSkipped)
 
 // The reader never waits for more input: what stands is kept, the rest of
 // the grid stays default, and the user is told.
-TEST_F(KtdReaderTest, InputEndingAnywhereLeavesTheRestDefault)
-{
+TEST_F(KtdReaderTest, InputEndingAnywhereLeavesTheRestDefault) {
     KrydsDokument source;
     source.resetGrid(3, 2);
     for (int x = 1; x <= 3; ++x) {
@@ -174,8 +162,7 @@ TEST_F(KtdReaderTest, InputEndingAnywhereLeavesTheRestDefault)
     for (qsizetype cut = headerEnd; cut < whole.size(); cut += 7) {
         KrydsDokument target;
         messages.clear();
-        ASSERT_EQ(KtdReader::ReadBytes(target, whole.left(cut), context),
-                  KtdReader::Result::Read)
+        ASSERT_EQ(KtdReader::ReadBytes(target, whole.left(cut), context), KtdReader::Result::Read)
             << cut;
         EXPECT_EQ(target.size, WKryds(3, 2));
         // Every letter that was read is the one written.
@@ -186,8 +173,7 @@ TEST_F(KtdReaderTest, InputEndingAnywhereLeavesTheRestDefault)
     }
 }
 
-TEST_F(KtdReaderTest, AFileThatStopsBetweenRowsIsReportedNotReadAsRaw)
-{
+TEST_F(KtdReaderTest, AFileThatStopsBetweenRowsIsReportedNotReadAsRaw) {
     QByteArray file = "2 2\nBEGIN 0\n\tBOGSTAV\t\"X\"" + kDefaultLetterLayout + "\t1\t1\n" +
                       "\tBOGSTAV\t\"Y\"" + kDefaultLetterLayout + "\t1\t1\nEND 0\n";
     ASSERT_EQ(read(file), KtdReader::Result::Read);
@@ -200,8 +186,7 @@ TEST_F(KtdReaderTest, AFileThatStopsBetweenRowsIsReportedNotReadAsRaw)
     EXPECT_TRUE(messages.messages()[0].text.contains(u"række 2"_s));
 }
 
-TEST_F(KtdReaderTest, EdgeFlagOtherThanZeroOrOneStopsTheReading)
-{
+TEST_F(KtdReaderTest, EdgeFlagOtherThanZeroOrOneStopsTheReading) {
     read("2 1\nBEGIN 0\n\tBOGSTAV\t\"X\"" + kDefaultLetterLayout + "\t2\t1\n\tBOGSTAV\t\"Y\"" +
          kDefaultLetterLayout + "\t1\t1\nEND 0\n");
     EXPECT_EQ(doc.grid.Cell(1, 1).LetterOf(), 'X');
@@ -209,8 +194,7 @@ TEST_F(KtdReaderTest, EdgeFlagOtherThanZeroOrOneStopsTheReading)
     EXPECT_EQ(messages.messages().size(), 1);
 }
 
-TEST_F(KtdReaderTest, CodeFieldsAreReadInOrderAndReplaceTheOldOnes)
-{
+TEST_F(KtdReaderTest, CodeFieldsAreReadInOrderAndReplaceTheOldOnes) {
     doc.kodeFelter.push_back(KodeFelt{});
     const QByteArray file = twoByOne() +
                             "\r\nKODEFELT\t30.0000\t1\t0.500000\t0.250000\t0.00000\t7\t2\t5" +
@@ -230,13 +214,12 @@ TEST_F(KtdReaderTest, CodeFieldsAreReadInOrderAndReplaceTheOldOnes)
     EXPECT_EQ(doc.kodeFelter[1].Kode, 8);
 }
 
-TEST_F(KtdReaderTest, PicturesOfBothRecordFormsAreLoaded)
-{
+TEST_F(KtdReaderTest, PicturesOfBothRecordFormsAreLoaded) {
     const QString bmp = testfiles::write(dir.filePath(u"pix/ugle.bmp"_s), testfiles::bitmap(2, 2));
     const QByteArray path = bmp.toLocal8Bit();
-    const QByteArray file = twoByOne() + "\r\nIMAGES\r\n\r\n999\t0\t0\t2.00000\t1.00000\t0.100000\r\n" +
-                            path + "\r\n+\r\n5\t1\t0\t1.00000\t1.00000\t0.00000\t0.500000\r\n" +
-                            path + "\r\n-";
+    const QByteArray file =
+        twoByOne() + "\r\nIMAGES\r\n\r\n999\t0\t0\t2.00000\t1.00000\t0.100000\r\n" + path +
+        "\r\n+\r\n5\t1\t0\t1.00000\t1.00000\t0.00000\t0.500000\r\n" + path + "\r\n-";
     ASSERT_EQ(read(file), KtdReader::Result::Read);
     EXPECT_TRUE(messages.messages().isEmpty());
     ASSERT_EQ(doc.tegninger.size(), 2u);
@@ -251,15 +234,14 @@ TEST_F(KtdReaderTest, PicturesOfBothRecordFormsAreLoaded)
     EXPECT_EQ(doc.tegninger[1].ForskydX, 0.5f);
 }
 
-TEST_F(KtdReaderTest, PictureThatCannotBeLoadedShowsHelpBmpAndKeepsItsPath)
-{
+TEST_F(KtdReaderTest, PictureThatCannotBeLoadedShowsHelpBmpAndKeepsItsPath) {
     testfiles::write(dir.filePath(u"help.bmp"_s), testfiles::bitmap(1, 1));
-    const QByteArray file = twoByOne() +
-                            "\r\nIMAGES\r\n\r\n0\t0\t0\t1.0\t1.0\t0.0\t0.0\r\nC:\\Pix\\mangler.bmp" +
-                            "\r\n+\r\n0\t1\t0\t1.0\t1.0\t0.0\t0.0\r\nandet.bmp\r\n-";
+    const QByteArray file =
+        twoByOne() + "\r\nIMAGES\r\n\r\n0\t0\t0\t1.0\t1.0\t0.0\t0.0\r\nC:\\Pix\\mangler.bmp" +
+        "\r\n+\r\n0\t1\t0\t1.0\t1.0\t0.0\t0.0\r\nandet.bmp\r\n-";
     context.loadPicture = [](const QByteArray& path) {
         return path.endsWith("/help.bmp") ? KtdReader::loadPictureFromDisk(path)
-                                           : std::optional<DibFile::Loaded>();
+                                          : std::optional<DibFile::Loaded>();
     };
     ASSERT_EQ(read(file), KtdReader::Result::Read);
     ASSERT_EQ(doc.tegninger.size(), 2u);
@@ -274,8 +256,7 @@ TEST_F(KtdReaderTest, PictureThatCannotBeLoadedShowsHelpBmpAndKeepsItsPath)
 
 // A picture that could not be loaded even through help.bmp is still kept,
 // so that saving the crossword does not drop it.
-TEST_F(KtdReaderTest, PicturesWithoutBitmapAreKept)
-{
+TEST_F(KtdReaderTest, PicturesWithoutBitmapAreKept) {
     context.loadPicture = [](const QByteArray&) { return std::optional<DibFile::Loaded>(); };
     const QByteArray file = twoByOne() + "\r\nIMAGES\r\n\r\n0\t0\t0\t1.0\t1.0\t0.0\t0.0\r\na.bmp" +
                             "\r\n+\r\n0\t1\t0\t1.0\t1.0\t0.0\t0.0\r\nb.bmp\r\n-";
@@ -284,8 +265,7 @@ TEST_F(KtdReaderTest, PicturesWithoutBitmapAreKept)
     EXPECT_EQ(doc.tegninger[1].Filnavn, QByteArray("b.bmp"));
 }
 
-TEST_F(KtdReaderTest, PictureWithEmptyNameDoesNotSwallowTheContinuationMark)
-{
+TEST_F(KtdReaderTest, PictureWithEmptyNameDoesNotSwallowTheContinuationMark) {
     context.loadPicture = [](const QByteArray&) { return std::optional<DibFile::Loaded>(); };
     const QByteArray file = twoByOne() + "\r\nIMAGES\r\n\r\n0\t0\t0\t1.0\t1.0\t0.0\t0.0\r\n" +
                             "\r\n+\r\n0\t1\t0\t1.0\t1.0\t0.0\t0.0\r\nb.bmp\r\n-";
@@ -295,8 +275,7 @@ TEST_F(KtdReaderTest, PictureWithEmptyNameDoesNotSwallowTheContinuationMark)
     EXPECT_EQ(doc.tegninger[1].Filnavn, QByteArray("b.bmp"));
 }
 
-TEST_F(KtdReaderTest, PictureListErrors)
-{
+TEST_F(KtdReaderTest, PictureListErrors) {
     context.loadPicture = [](const QByteArray&) {
         return std::optional<DibFile::Loaded>(DibFile::Loaded{QByteArray(40, 'x'), 40});
     };
@@ -326,8 +305,7 @@ TEST_F(KtdReaderTest, PictureListErrors)
     EXPECT_EQ(messages.messages().size(), 1);
 }
 
-TEST_F(KtdReaderTest, ReadingReplacesPicturesAndCodeFields)
-{
+TEST_F(KtdReaderTest, ReadingReplacesPicturesAndCodeFields) {
     doc.tegninger.push_back(Tegning{});
     doc.kodeFelter.push_back(KodeFelt{});
     read(twoByOne());

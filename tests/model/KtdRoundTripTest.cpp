@@ -21,8 +21,7 @@ namespace {
 // A crossword with every kind of record: letters, a cell without a letter,
 // clue texts with line separators and arrow markers, changed layouts, cleared
 // edge flags, code fields and pictures of which one has no bitmap.
-KrydsDokument everyRecordKind(const QString& bitmapPath)
-{
+KrydsDokument everyRecordKind(const QString& bitmapPath) {
     KrydsDokument doc;
     doc.resetGrid(4, 3);
     doc.grid.Cell(1, 1).SetLetter('A');
@@ -60,8 +59,7 @@ KrydsDokument everyRecordKind(const QString& bitmapPath)
     return doc;
 }
 
-void expectSameCell(const KPoint& a, const KPoint& b, int x, int y)
-{
+void expectSameCell(const KPoint& a, const KPoint& b, int x, int y) {
     EXPECT_EQ(a.Led, b.Led) << x << "," << y;
     EXPECT_EQ(a.text(), b.text()) << x << "," << y;
     EXPECT_EQ(a.HojreKant, b.HojreKant);
@@ -77,8 +75,7 @@ void expectSameCell(const KPoint& a, const KPoint& b, int x, int y)
 
 } // namespace
 
-TEST(KtdRoundTrip, WrittenThenReadGivesTheSameCrosswordAndTheSameBytes)
-{
+TEST(KtdRoundTrip, WrittenThenReadGivesTheSameCrosswordAndTheSameBytes) {
     QTemporaryDir dir;
     platform::MessageRecorder messages;
     const QString bmp = testfiles::write(dir.filePath(u"p.bmp"_s), testfiles::bitmap(3, 1));
@@ -113,8 +110,7 @@ TEST(KtdRoundTrip, WrittenThenReadGivesTheSameCrosswordAndTheSameBytes)
     EXPECT_EQ(KtdWriter::Bytes(back), first);
 }
 
-TEST(KtdRoundTrip, WriteClearsFlagsAndCannotReplaceFoldersOrDevices)
-{
+TEST(KtdRoundTrip, WriteClearsFlagsAndCannotReplaceFoldersOrDevices) {
     QTemporaryDir dir;
     platform::MessageRecorder messages;
     KrydsDokument doc;
@@ -142,8 +138,7 @@ TEST(KtdRoundTrip, WriteClearsFlagsAndCannotReplaceFoldersOrDevices)
 
 // A save that fails half-way (here: the file-size limit is hit) must neither
 // destroy the crossword already on disk nor be taken for a success.
-TEST(KtdRoundTrip, FailureInTheMiddleKeepsTheOldFileAndTheFlags)
-{
+TEST(KtdRoundTrip, FailureInTheMiddleKeepsTheOldFileAndTheFlags) {
     QTemporaryDir dir;
     platform::MessageRecorder messages;
     const QString path = dir.filePath(u"k.ktd"_s);

@@ -11,8 +11,7 @@ struct Expected {
     char letter;
 };
 
-void check(const KrydsDokument& doc, std::initializer_list<Expected> cells)
-{
+void check(const KrydsDokument& doc, std::initializer_list<Expected> cells) {
     for (const auto& e : cells) {
         const KPoint& cell = doc.grid.Cell(e.x, e.y);
         EXPECT_EQ(cell.isClue(), e.clue) << e.x << "," << e.y;
@@ -23,8 +22,7 @@ void check(const KrydsDokument& doc, std::initializer_list<Expected> cells)
     }
 }
 
-KrydsDokument readRaw(const QByteArray& bytes)
-{
+KrydsDokument readRaw(const QByteArray& bytes) {
     KrydsDokument doc;
     auto context = KtdReader::Context::forCurrentFolder();
     EXPECT_EQ(KtdReader::ReadBytes(doc, bytes, context), KtdReader::Result::Read);
@@ -33,8 +31,7 @@ KrydsDokument readRaw(const QByteArray& bytes)
 
 } // namespace
 
-TEST(RawCrossword, ByteRules)
-{
+TEST(RawCrossword, ByteRules) {
     platform::MessageRecorder messages;
     const KrydsDokument doc = readRaw("3 2\nAB+\nx#a\n");
     EXPECT_EQ(doc.size, WKryds(3, 2));
@@ -49,8 +46,7 @@ TEST(RawCrossword, ByteRules)
     EXPECT_EQ(doc.untitled, 0);
 }
 
-TEST(RawCrossword, ShortAndMissingLinesGiveEmptyClueCells)
-{
+TEST(RawCrossword, ShortAndMissingLinesGiveEmptyClueCells) {
     platform::MessageRecorder messages;
     const KrydsDokument doc = readRaw("4 3 ignored rest\r\n\xa5{\r\n");
     check(doc, {{1, 1, false, '\xd8'},
@@ -61,18 +57,15 @@ TEST(RawCrossword, ShortAndMissingLinesGiveEmptyClueCells)
                 {4, 3, true, 0}});
 }
 
-TEST(RawCrossword, RowBytesPastTheWidthAreIgnoredAndSectionsFollow)
-{
+TEST(RawCrossword, RowBytesPastTheWidthAreIgnoredAndSectionsFollow) {
     platform::MessageRecorder messages;
-    const KrydsDokument doc =
-        readRaw("2 1\nQRSTU\nKODEFELT 45 0 0.36 0 0 9 1 1\n");
+    const KrydsDokument doc = readRaw("2 1\nQRSTU\nKODEFELT 45 0 0.36 0 0 9 1 1\n");
     check(doc, {{1, 1, false, 'Q'}, {2, 1, false, 'R'}});
     ASSERT_EQ(doc.kodeFelter.size(), 1u);
     EXPECT_EQ(doc.kodeFelter[0].Kode, 9);
 }
 
-TEST(RawCrossword, FirstRowReadingBeginIsTakenForACrosswordFile)
-{
+TEST(RawCrossword, FirstRowReadingBeginIsTakenForACrosswordFile) {
     platform::MessageRecorder messages;
     const KrydsDokument doc = readRaw("5 1\nBEGIN\n");
     // Not raw: the row header is followed by no cells, the file ends early.

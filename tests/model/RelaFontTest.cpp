@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-TEST(RelaFont, DefaultsHeightWidthAndShifts)
-{
+TEST(RelaFont, DefaultsHeightWidthAndShifts) {
     const RelaFont f;
     for (int i = 0; i < RelaFont::kEntries; ++i) {
         EXPECT_EQ(f.Hoj[i], 45.0);
@@ -16,8 +15,7 @@ TEST(RelaFont, DefaultsHeightWidthAndShifts)
     EXPECT_EQ(f.Reserve, 0.0);
 }
 
-TEST(RelaFont, SetEntryDerivesPercentAndWidthRatio)
-{
+TEST(RelaFont, SetEntryDerivesPercentAndWidthRatio) {
     RelaFont f;
     f.SetEntry(30, 12, 60, 4);
     EXPECT_DOUBLE_EQ(f.Hoj[4], 50.0);
@@ -30,8 +28,7 @@ TEST(RelaFont, SetEntryDerivesPercentAndWidthRatio)
     EXPECT_EQ(f.Hoj[9], 45.0);
 }
 
-TEST(RelaFont, SetLinesGivesOtherEntriesTwentyPercentAndClearsShifts)
-{
+TEST(RelaFont, SetLinesGivesOtherEntriesTwentyPercentAndClearsShifts) {
     RelaFont f;
     f.Reserve = 3.0;
     f.SetLines(38, 0, 100, 3);
@@ -50,8 +47,7 @@ TEST(RelaFont, SetLinesGivesOtherEntriesTwentyPercentAndClearsShifts)
     }
 }
 
-TEST(RelaFont, SetLineLeavesShiftsAndOtherEntries)
-{
+TEST(RelaFont, SetLineLeavesShiftsAndOtherEntries) {
     RelaFont f;
     f.SetLine(20, 0, 40, 2);
     EXPECT_DOUBLE_EQ(f.Hoj[1], 50.0);
@@ -60,8 +56,7 @@ TEST(RelaFont, SetLineLeavesShiftsAndOtherEntries)
 }
 
 // Heights live in entry n, widths and shifts in entry n-1.
-TEST(RelaFont, LineOperationsAddressTheirEntries)
-{
+TEST(RelaFont, LineOperationsAddressTheirEntries) {
     RelaFont f;
     f.Grow(1);
     EXPECT_DOUBLE_EQ(f.Hoj[1], 45.0 * 1.02);
@@ -92,8 +87,7 @@ TEST(RelaFont, LineOperationsAddressTheirEntries)
     EXPECT_EQ(std::memcmp(&before, &f, sizeof f), 0);
 }
 
-TEST(RelaFont, WidenFirstDefinesThenScales)
-{
+TEST(RelaFont, WidenFirstDefinesThenScales) {
     RelaFont f;
     f.Widen(2);
     EXPECT_EQ(f.DefVaegt[1], 1);
@@ -104,8 +98,7 @@ TEST(RelaFont, WidenFirstDefinesThenScales)
     EXPECT_DOUBLE_EQ(f.Vaegt[1], 0.3672 * 0.98);
 }
 
-TEST(RelaFont, LineMetrics)
-{
+TEST(RelaFont, LineMetrics) {
     RelaFont f;
     f.Hoj[1] = 33.3;
     f.Vaegt[0] = 0.5;
@@ -116,7 +109,7 @@ TEST(RelaFont, LineMetrics)
         int expected;
     } cases[] = {
         {"height of line 1 from entry 1", f.LineHeight(100, 1), 33},
-        {"height rounds half up", f.LineHeight(10, 2), 5}, // 4.5 + 0.5
+        {"height rounds half up", f.LineHeight(10, 2), 5},         // 4.5 + 0.5
         {"width of line 1 from entry 0", f.LineWidth(100, 1), 23}, // 45 * 0.5 = 22.5
         {"width of line 0 uses entry 0", f.LineWidth(100, 0), 23},
         {"offset of line 1 is entry 0", f.LineOffset(100, 1), 0},

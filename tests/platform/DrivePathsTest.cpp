@@ -8,32 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "EnvGuard.h"
+
 using namespace platform;
 using namespace Qt::StringLiterals;
+using testfiles::EnvGuard;
 
 namespace {
-
-// Restores an environment variable when the test is done with it.
-class EnvGuard {
-public:
-    explicit EnvGuard(const char* name) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        old_ = qgetenv(name);
-    }
-    ~EnvGuard() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 void setEnv(const char* name, const QString& value) {
     qputenv(name, QFile::encodeName(value));

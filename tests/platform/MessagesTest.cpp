@@ -5,22 +5,23 @@
 using namespace platform;
 using namespace Qt::StringLiterals;
 
-TEST(Messages, DefaultAnswerIsTheFirstButton)
-{
+TEST(Messages, DefaultAnswerIsTheFirstButton) {
     const struct {
         Buttons buttons;
         Answer answer;
     } cases[] = {
-        {Buttons::Ok, Answer::Ok},           {Buttons::OkCancel, Answer::Ok},
-        {Buttons::YesNo, Answer::Yes},       {Buttons::YesNoCancel, Answer::Yes},
-        {Buttons::RetryCancel, Answer::Retry}, {Buttons::AbortRetryIgnore, Answer::Abort},
+        {Buttons::Ok, Answer::Ok},
+        {Buttons::OkCancel, Answer::Ok},
+        {Buttons::YesNo, Answer::Yes},
+        {Buttons::YesNoCancel, Answer::Yes},
+        {Buttons::RetryCancel, Answer::Retry},
+        {Buttons::AbortRetryIgnore, Answer::Abort},
     };
     for (const auto& c : cases)
         EXPECT_EQ(defaultAnswer(c.buttons), c.answer);
 }
 
-TEST(Messages, RecorderCapturesAndAnswersFromItsScriptThenRestoresThePreviousSink)
-{
+TEST(Messages, RecorderCapturesAndAnswersFromItsScriptThenRestoresThePreviousSink) {
     {
         MessageRecorder outer;
         {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 #include <limits>
 
 using namespace platform;
@@ -13,27 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QByteArrayLiteral("<unreadable>");
-    }
-    return file.readAll();
-}
-
 class ProfileFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // A profile file holding the given bytes.
     ProfileFile fileWith(const QByteArray& bytes) {
-        writeBytes(path(), bytes);
+        testfiles::write(path(), bytes);
         return ProfileFile(path());
     }
     QString path() const { return dir_.filePath(u"Vorkel.ini"_s); }
@@ -183,18 +171,18 @@ TEST_F(ProfileFileTest, WriteReplacesTheKeyInPlaceAndKeepsEveryOtherLine) {
                                 "File1=C:\\a.ktd\r\n");
     ASSERT_TRUE(file.writeString("opsat", "Zoom", "150"));
     // The key keeps its spelling; every line now ends in CR LF.
-    EXPECT_EQ(readBytes(path()), "; comment\r\n"
-                                 "[Opsat]\r\n"
-                                 "ZOOM=150\r\n"
-                                 "Face=Arial\r\n"
-                                 "[Recent]\r\n"
-                                 "File1=C:\\a.ktd\r\n");
+    EXPECT_EQ(testfiles::read(path()), "; comment\r\n"
+                                       "[Opsat]\r\n"
+                                       "ZOOM=150\r\n"
+                                       "Face=Arial\r\n"
+                                       "[Recent]\r\n"
+                                       "File1=C:\\a.ktd\r\n");
 }
 
 TEST_F(ProfileFileTest, WriteChangesOnlyTheFirstOfDuplicateKeys) {
     ProfileFile file = fileWith("[S]\r\nK=1\r\n[T]\r\nK=t\r\n[S]\r\nK=2\r\n");
     ASSERT_TRUE(file.writeString("S", "K", "new"));
-    EXPECT_EQ(readBytes(path()), "[S]\r\nK=new\r\n[T]\r\nK=t\r\n[S]\r\nK=2\r\n");
+    EXPECT_EQ(testfiles::read(path()), "[S]\r\nK=new\r\n[T]\r\nK=t\r\n[S]\r\nK=2\r\n");
 }
 
 TEST_F(ProfileFileTest, NewKeyGoesToTheEndOfItsSectionBeforeTrailingBlankLines) {
@@ -207,33 +195,33 @@ TEST_F(ProfileFileTest, NewKeyGoesToTheEndOfItsSectionBeforeTrailingBlankLines) 
                                 "y=2\r\n");
     ASSERT_TRUE(file.writeString("a", "New", "v"));
     ASSERT_TRUE(file.writeString("B", "Last", "w"));
-    EXPECT_EQ(readBytes(path()), "[A]\r\n"
-                                 "x=1\r\n"
-                                 "; note\r\n"
-                                 "New=v\r\n"
-                                 "\r\n"
-                                 "\r\n"
-                                 "[B]\r\n"
-                                 "y=2\r\n"
-                                 "Last=w\r\n");
+    EXPECT_EQ(testfiles::read(path()), "[A]\r\n"
+                                       "x=1\r\n"
+                                       "; note\r\n"
+                                       "New=v\r\n"
+                                       "\r\n"
+                                       "\r\n"
+                                       "[B]\r\n"
+                                       "y=2\r\n"
+                                       "Last=w\r\n");
 }
 
 TEST_F(ProfileFileTest, NewKeyInEmptySectionFollowsTheHeader) {
     ProfileFile file = fileWith("[A]\r\n\r\n[B]\r\n");
     ASSERT_TRUE(file.writeString("A", "k", "v"));
-    EXPECT_EQ(readBytes(path()), "[A]\r\nk=v\r\n\r\n[B]\r\n");
+    EXPECT_EQ(testfiles::read(path()), "[A]\r\nk=v\r\n\r\n[B]\r\n");
 }
 
 TEST_F(ProfileFileTest, NewSectionIsAppendedAtTheEnd) {
     ProfileFile file = fileWith("[A]\r\nx=1"); // no line end at the end
     ASSERT_TRUE(file.writeString("Opsat", "Pix", "C:\\Pix"));
-    EXPECT_EQ(readBytes(path()), "[A]\r\nx=1\r\n\r\n[Opsat]\r\nPix=C:\\Pix\r\n");
+    EXPECT_EQ(testfiles::read(path()), "[A]\r\nx=1\r\n\r\n[Opsat]\r\nPix=C:\\Pix\r\n");
 }
 
 TEST_F(ProfileFileTest, WriteCreatesAMissingFile) {
     ProfileFile file(path());
     ASSERT_TRUE(file.writeInt("Opsat", "Zoom", -3));
-    EXPECT_EQ(readBytes(path()), "[Opsat]\r\nZoom=-3\r\n");
+    EXPECT_EQ(testfiles::read(path()), "[Opsat]\r\nZoom=-3\r\n");
 }
 
 TEST_F(ProfileFileTest, WrittenValuesReadBackByteForByte) {
@@ -265,7 +253,7 @@ TEST_F(ProfileFileTest, RefusesNamesAndValuesThatWouldBreakTheFile) {
     for (const auto& c : cases) {
         EXPECT_FALSE(file.writeString(c.section, c.key, c.value)) << c.key.toStdString();
     }
-    EXPECT_EQ(readBytes(path()), original);
+    EXPECT_EQ(testfiles::read(path()), original);
 }
 
 TEST_F(ProfileFileTest, UnwritablePlacesReportFailure) {
@@ -295,13 +283,13 @@ TEST_F(ProfileFileTest, FailedWriteLeavesTheFileAsItWas) {
     if (canStillWrite) {
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     }
-    EXPECT_EQ(readBytes(path()), original);
+    EXPECT_EQ(testfiles::read(path()), original);
 }
 
 TEST_F(ProfileFileTest, RemoveKeyTakesEveryLineOfTheKeyAndNothingElse) {
     ProfileFile file = fileWith("[S]\nK=1\nkeep=1\n[T]\nK=t\n[s]\nk=2\n");
     ASSERT_TRUE(file.removeKey("S", "K"));
-    EXPECT_EQ(readBytes(path()), "[S]\r\nkeep=1\r\n[T]\r\nK=t\r\n[s]\r\n");
+    EXPECT_EQ(testfiles::read(path()), "[S]\r\nkeep=1\r\n[T]\r\nK=t\r\n[s]\r\n");
     EXPECT_EQ(file.readString("S", "K", "gone"), "gone");
 }
 
@@ -310,7 +298,7 @@ TEST_F(ProfileFileTest, RemovingWhatIsNotThereSucceedsWithoutTouchingTheFile) {
     ProfileFile file = fileWith(original);
     EXPECT_TRUE(file.removeKey("S", "Other"));
     EXPECT_TRUE(file.removeKey("T", "K"));
-    EXPECT_EQ(readBytes(path()), original);
+    EXPECT_EQ(testfiles::read(path()), original);
 
     ProfileFile missing(dir_.filePath(u"absent.ini"_s));
     EXPECT_TRUE(missing.removeKey("S", "K"));

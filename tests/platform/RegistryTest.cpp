@@ -7,26 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
+#include "EnvGuard.h"
+
 #include <random>
 
 using namespace platform;
 using namespace Qt::StringLiterals;
+using testfiles::EnvGuard;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QByteArrayLiteral("<unreadable>");
-    }
-    return file.readAll();
-}
 
 constexpr auto HKCR = RegistryRoot::ClassesRoot;
 constexpr auto HKLM = RegistryRoot::LocalMachine;
@@ -42,33 +33,11 @@ protected:
 
     // A registry that starts with the given file content.
     Registry registryWith(const QByteArray& bytes) {
-        writeBytes(path(), bytes);
+        testfiles::write(path(), bytes);
         return Registry(path());
     }
 
     QTemporaryDir dir_;
-};
-
-// Restores an environment variable when the test is done with it.
-class EnvGuard {
-public:
-    explicit EnvGuard(const char* name) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        old_ = qgetenv(name);
-    }
-    ~EnvGuard() {
-        if (had_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
 };
 
 const QByteArray kSeeded = QByteArrayLiteral(
@@ -124,7 +93,7 @@ void expectSeedValues(const Registry& registry) {
 
 TEST_F(RegistryTest, NewFileStartsWithTheValuesEverySystemHas) {
     const Registry registry(path());
-    EXPECT_EQ(readBytes(path()), kSeeded);
+    EXPECT_EQ(testfiles::read(path()), kSeeded);
     expectSeedValues(registry);
 }
 
@@ -134,13 +103,13 @@ TEST_F(RegistryTest, DefaultRegistryLivesInTheSystemPrefix) {
     qputenv("TAVLIX_PREFIX", QFile::encodeName(prefix));
     const Registry registry;
     EXPECT_EQ(registry.filePath(), prefix + u"/registry.reg"_s);
-    EXPECT_EQ(readBytes(registry.filePath()), kSeeded);
+    EXPECT_EQ(testfiles::read(registry.filePath()), kSeeded);
     expectSeedValues(registry);
 }
 
 TEST_F(RegistryTest, ExistingFileIsNotSeeded) {
     const Registry registry = registryWith(kEmptyRegistry);
-    EXPECT_EQ(readBytes(path()), kEmptyRegistry);
+    EXPECT_EQ(testfiles::read(path()), kEmptyRegistry);
     EXPECT_FALSE(registry.keyExists(HKLM, u"SOFTWARE"_s));
 }
 
@@ -159,7 +128,7 @@ TEST_F(RegistryTest, WritesRegedit4TextInCreationOrder) {
               kErrorSuccess);
     ASSERT_EQ(registry.setDword(HKCU, u"Software\\Kryds"_s, u"Max"_s, 0xFFFFFFFFu), kErrorSuccess);
     ASSERT_EQ(registry.createKey(HKLM, u"Empty"_s), kErrorSuccess);
-    EXPECT_EQ(readBytes(path()),
+    EXPECT_EQ(testfiles::read(path()),
               QByteArrayLiteral("REGEDIT4\r\n"
                                 "\r\n"
                                 "[HKEY_CLASSES_ROOT\\Vorkel.Application]\r\n"
@@ -215,7 +184,7 @@ TEST_F(RegistryTest, StringsRoundTripThroughTheFile) {
         EXPECT_EQ(expand->text, texts[i]) << i;
     }
     // Every line of the file is a key, a value or blank: nothing leaked onto lines of its own.
-    const QList<QByteArray> lines = readBytes(path()).split('\n');
+    const QList<QByteArray> lines = testfiles::read(path()).split('\n');
     for (const QByteArray& line : lines) {
         EXPECT_TRUE(line.isEmpty() || line == "\r" || line.startsWith('[') ||
                     line.startsWith('"') || line.startsWith('@') || line == "REGEDIT4\r")
@@ -249,8 +218,9 @@ TEST_F(RegistryTest, NamesCompareWithoutCaseAndKeepTheirFirstSpelling) {
     RegistryValue first;
     ASSERT_EQ(registry.enumValue(HKCR, u"Vorkel.Application"_s, 0, first), kErrorSuccess);
     EXPECT_EQ(first.name, u"Tegninger"_s); // replaced where it stood
-    EXPECT_TRUE(readBytes(path()).contains("[HKEY_CLASSES_ROOT\\Vorkel.Application\\DefaultIcon]"));
-    EXPECT_FALSE(readBytes(path()).contains("VORKEL"));
+    EXPECT_TRUE(
+        testfiles::read(path()).contains("[HKEY_CLASSES_ROOT\\Vorkel.Application\\DefaultIcon]"));
+    EXPECT_FALSE(testfiles::read(path()).contains("VORKEL"));
 }
 
 TEST_F(RegistryTest, KeyPathsIgnoreStrayBackslashes) {
@@ -314,7 +284,7 @@ TEST_F(RegistryTest, DeleteKeyRefusesKeysWithSubKeys) {
     EXPECT_FALSE(registry.keyExists(HKCR, u"Vorkel.Application"_s));
     EXPECT_EQ(registry.deleteKey(HKCR, u"Never.There"_s), kErrorFileNotFound);
     EXPECT_EQ(registry.deleteKey(HKCR, {}), kErrorAccessDenied);
-    EXPECT_EQ(readBytes(path()), kEmptyRegistry);
+    EXPECT_EQ(testfiles::read(path()), kEmptyRegistry);
 }
 
 TEST_F(RegistryTest, DeleteValueAndItsErrors) {
@@ -334,9 +304,10 @@ TEST_F(RegistryTest, ValuesOnARootKeyAndCreatingARoot) {
     Registry registry = registryWith(kEmptyRegistry);
     EXPECT_TRUE(registry.keyExists(HKCU, {}));
     EXPECT_EQ(registry.createKey(HKCU, {}), kErrorSuccess);
-    EXPECT_EQ(readBytes(path()), kEmptyRegistry);
+    EXPECT_EQ(testfiles::read(path()), kEmptyRegistry);
     ASSERT_EQ(registry.setDword(HKCU, {}, u"AtRoot"_s, 3), kErrorSuccess);
-    EXPECT_TRUE(readBytes(path()).contains("[HKEY_CURRENT_USER]\r\n\"AtRoot\"=dword:00000003\r\n"));
+    EXPECT_TRUE(
+        testfiles::read(path()).contains("[HKEY_CURRENT_USER]\r\n\"AtRoot\"=dword:00000003\r\n"));
     EXPECT_EQ(Registry(path()).value(HKCU, {}, u"AtRoot"_s)->dword, 3u);
 }
 
@@ -349,7 +320,7 @@ TEST_F(RegistryTest, RefusesWhatTheFileCannotHold) {
               kErrorAccessDenied);
     EXPECT_EQ(registry.setString(HKCU, u"K"_s, u"n"_s, u"v"_s, RegistryType::Binary),
               kErrorAccessDenied);
-    EXPECT_EQ(readBytes(path()), kEmptyRegistry);
+    EXPECT_EQ(testfiles::read(path()), kEmptyRegistry);
 }
 
 TEST_F(RegistryTest, GarbledLinesAreSkippedAndTheRestIsRead) {
@@ -411,7 +382,7 @@ TEST_F(RegistryTest, GarbledLinesAreSkippedAndTheRestIsRead) {
     // The next change writes the file anew in clean form.
     Registry writer(path());
     ASSERT_EQ(writer.setDword(HKCU, u"Deep"_s, u"n"_s, 1), kErrorSuccess);
-    const QByteArray rewritten = readBytes(path());
+    const QByteArray rewritten = testfiles::read(path());
     EXPECT_TRUE(rewritten.startsWith("REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\Good]\r\n"));
     EXPECT_TRUE(rewritten.contains("[HKEY_CURRENT_USER\\Deep]\r\n\"n\"=dword:00000001\r\n"));
     EXPECT_FALSE(rewritten.contains("Lost"));
@@ -463,7 +434,7 @@ TEST_F(RegistryTest, UnreadableOrUnwritableFileGivesErrorsNotCrashes) {
 TEST_F(RegistryTest, FailedChangeLeavesTheFileAsItWas) {
     Registry registry = registryWith(kEmptyRegistry);
     ASSERT_EQ(registry.createKey(HKCU, u"Keep"_s), kErrorSuccess);
-    const QByteArray before = readBytes(path());
+    const QByteArray before = testfiles::read(path());
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), readOnly));
     const bool canStillWrite = QFile(dir_.filePath(u"probe"_s)).open(QIODevice::WriteOnly);
@@ -475,7 +446,7 @@ TEST_F(RegistryTest, FailedChangeLeavesTheFileAsItWas) {
     if (canStillWrite) {
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     }
-    EXPECT_EQ(readBytes(path()), before);
+    EXPECT_EQ(testfiles::read(path()), before);
 }
 
 TEST(RegistryRootName, NamesTheThreeRoots) {

@@ -17,15 +17,13 @@ struct BatchRun {
 // picture paths resolve the way they do for a user working in that folder.
 class BatchConvert : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const QDir fixtures(QStringLiteral(TAVLIX_TEST_DATA "/ktd"));
         for (const QString& name : fixtures.entryList(QDir::Files))
             QFile::copy(fixtures.filePath(name), dir.filePath(name));
     }
 
-    BatchRun batch(const QStringList& args)
-    {
+    BatchRun batch(const QStringList& args) {
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(VORKEL_BATCH), args);
@@ -34,8 +32,7 @@ protected:
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
 
-    QByteArray bytes(const QString& name) const
-    {
+    QByteArray bytes(const QString& name) const {
         QFile f(dir.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -45,8 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(BatchConvert, ConvertingItsOwnOutputGivesTheSameBytes)
-{
+TEST_F(BatchConvert, ConvertingItsOwnOutputGivesTheSameBytes) {
     const BatchRun first = batch({u"convert"_s, u"every-kind.ktd"_s, u"once.ktd"_s});
     ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
     EXPECT_TRUE(first.errors.isEmpty()) << first.errors.toStdString();
@@ -56,8 +52,7 @@ TEST_F(BatchConvert, ConvertingItsOwnOutputGivesTheSameBytes)
     EXPECT_EQ(bytes(u"twice.ktd"_s), bytes(u"once.ktd"_s));
 }
 
-TEST_F(BatchConvert, RawCrosswordAndOlderPictureRecordsComeOutInTheCurrentForm)
-{
+TEST_F(BatchConvert, RawCrosswordAndOlderPictureRecordsComeOutInTheCurrentForm) {
     QFile raw(dir.filePath(u"raw.txt"_s));
     ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
     raw.write("3 2\r\nAB+\r\nx#a\r\nIMAGES\r\n0\t0\t0\t2.0\t1.0\t0.5\r\nugle.bmp\r\n-");
@@ -74,8 +69,7 @@ TEST_F(BatchConvert, RawCrosswordAndOlderPictureRecordsComeOutInTheCurrentForm)
         << out.right(120).toStdString();
 }
 
-TEST_F(BatchConvert, RefusedInputWritesNothingAndSaysWhy)
-{
+TEST_F(BatchConvert, RefusedInputWritesNothingAndSaysWhy) {
     QFile big(dir.filePath(u"big.ktd"_s));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write("101\t10\r\nBEGIN\t0");
@@ -95,8 +89,7 @@ TEST_F(BatchConvert, RefusedInputWritesNothingAndSaysWhy)
     }
 }
 
-TEST_F(BatchConvert, UnwritableOutputFailsAndWrongArgumentsShowUsage)
-{
+TEST_F(BatchConvert, UnwritableOutputFailsAndWrongArgumentsShowUsage) {
     const BatchRun unwritable =
         batch({u"convert"_s, u"every-kind.ktd"_s, dir.filePath(u"no/such/folder/x.ktd"_s)});
     EXPECT_EQ(unwritable.exitCode, 1);

@@ -14,28 +14,25 @@ namespace {
 
 enum Exit { Ok = 0, Failed = 1, Usage = 2 };
 
-void printUsage()
-{
-    std::fputs("usage: vorkel-batch COMMAND ARGS...\n"
-               "\n"
-               "commands:\n"
-               "  convert IN OUT   read the crossword IN (.KTD or raw) and write it to OUT as .KTD\n",
-               stderr);
+void printUsage() {
+    std::fputs(
+        "usage: vorkel-batch COMMAND ARGS...\n"
+        "\n"
+        "commands:\n"
+        "  convert IN OUT   read the crossword IN (.KTD or raw) and write it to OUT as .KTD\n",
+        stderr);
 }
 
-int convert(const QString& in, const QString& out)
-{
+int convert(const QString& in, const QString& out) {
     KrydsDokument doc;
-    if (KtdReader::Read(doc, in, KtdReader::Context::forCurrentFolder()) !=
-        KtdReader::Result::Read)
+    if (KtdReader::Read(doc, in, KtdReader::Context::forCurrentFolder()) != KtdReader::Result::Read)
         return Failed;
     return KtdWriter::Write(doc, out) ? Ok : Failed;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == u"convert")

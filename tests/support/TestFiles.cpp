@@ -4,26 +4,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <gtest/gtest.h>
 
 namespace testfiles {
 
-QString write(const QString& path, const QByteArray& bytes)
-{
+QString write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
     return path;
 }
 
-QByteArray read(const QString& path)
-{
+QByteArray read(const QString& path) {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArrayLiteral("<unreadable>");
 }
 
-QByteArray bitmap(int w, int h)
-{
+QByteArray bitmap(int w, int h) {
     const int stride = (w * 3 + 3) & ~3;
     const int bits = stride * h;
     QByteArray b(14 + 40 + bits, '\0');
@@ -43,8 +41,7 @@ QByteArray bitmap(int w, int h)
     return b;
 }
 
-QByteArray crlf(QByteArray text)
-{
+QByteArray crlf(QByteArray text) {
     return text.replace("\n", "\r\n");
 }
 

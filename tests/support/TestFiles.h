@@ -6,8 +6,10 @@
 // Small helpers for the file tests.
 namespace testfiles {
 
-// Writes bytes to a file, creating folders; returns the path.
+// Writes bytes to a file, creating folders; fails the test when it cannot.
+// Returns the path.
 QString write(const QString& path, const QByteArray& bytes);
+// The file's bytes, or "<unreadable>" when it cannot be read.
 QByteArray read(const QString& path);
 
 // A valid Windows bitmap of w x h pixels, 24 bits per pixel.
