@@ -1,20 +1,27 @@
 #include "TVorkelApp.h"
 
+#include "HelpController.h"
+#include "TVorkelAboutDlg.h"
 #include "TVorkelFrame.h"
+#include "TVorkelMDIClient.h"
 #include "app/core/DisplayKeyData.h"
 #include "app/core/FileTypeRegistration.h"
+#include "app/core/TProjectRCVersion.h"
 #include "model/KrydsDokument.h"
 #include "platform/DrivePaths.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/Shell.h"
 #include "platform/Win1252.h"
 
+#include <QDesktopServices>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
 TVorkelApp::TVorkelApp(int& argc, char** argv)
-    : QApplication(argc, argv), settingsFile_(QDir::current().filePath(u"Vorkel.ini"_s)) {
+    : QApplication(argc, argv), settingsFile_(QDir::current().filePath(u"Vorkel.ini"_s)),
+      recentFiles_(settingsFile_) {
     setApplicationName(u"Vorkel"_s);
     setApplicationDisplayName(u"Vorkel"_s);
     // Tests and tools bring their own sink; the program shows real dialogs.
@@ -22,6 +29,10 @@ TVorkelApp::TVorkelApp(int& argc, char** argv)
         platform::setMessageSink(&dialogSink_);
         ownsSink_ = true;
     }
+    if (auto previous = platform::setDocumentOpener({}))
+        platform::setDocumentOpener(std::move(previous));
+    else
+        platform::setDocumentOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 
     crosswordDialogData = KrydsDokument::crosswordFileDialog();
     imageDialogData.filter = u"Image filer (*.bmp)|*.bmp|All Files (*.*)|*.*|"_s;
@@ -97,6 +108,31 @@ void TVorkelApp::CmGeneralZoom() {
         return;
     }
     settings_.zoomPercent = static_cast<float>(percent);
+}
+
+void TVorkelApp::CmAbout() {
+    const TProjectRCVersion version;
+    TVorkelAboutDlg dialog(version, frame_.get());
+    dialog.exec();
+}
+
+void TVorkelApp::CmHelpOnHelp() {
+    QDir::setCurrent(startDirectory_);
+    if (frame_)
+        frame_->help().showContents();
+}
+
+void TVorkelApp::CmRecentFile(int id) {
+    const QString path = recentFiles_.entry(id);
+    if (frame_ && !path.isEmpty())
+        frame_->client()->OpenByPath(path);
+}
+
+void TVorkelApp::openDroppedFiles(const QStringList& paths) {
+    if (!frame_)
+        return;
+    for (const QString& path : paths)
+        frame_->client()->OpenByPath(path);
 }
 
 void TVorkelApp::CmSaveSettings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/RecentFiles.h"
 #include "app/core/VorkelSettings.h"
 #include "platform/FileDialogData.h"
 #include "platform/ProfileFile.h"
@@ -29,6 +30,7 @@ public:
     const QString& startDirectory() const { return startDirectory_; }
     platform::ProfileFile& settingsFile() { return settingsFile_; }
     TVorkelFrame* frame() const { return frame_.get(); }
+    RecentFiles& recentFiles() { return recentFiles_; }
 
     platform::FileDialogData crosswordDialogData;
     platform::FileDialogData imageDialogData;
@@ -37,6 +39,14 @@ public:
     void CmGeneralZoom();
     // "Gem Op&sætning": writes the settings for the next start.
     void CmSaveSettings();
+    // "&Om vorkelen...".
+    void CmAbout();
+    // Help on help: the contents, seen from the folder the program started in.
+    void CmHelpOnHelp();
+    // An entry of the recent-files list was chosen.
+    void CmRecentFile(int id);
+    // Files dropped on the main window, opened in the order given.
+    void openDroppedFiles(const QStringList& paths);
 
 private:
     void InitMainWindow();
@@ -46,6 +56,7 @@ private:
     platform::DialogMessageSink dialogSink_;
     bool ownsSink_ = false;
     platform::ProfileFile settingsFile_;
+    RecentFiles recentFiles_;
     VorkelSettings settings_;
     QString startDirectory_;
     std::unique_ptr<TVorkelFrame> frame_;

@@ -26,7 +26,18 @@ std::optional<QString> MessageRecorder::input(const InputRequest& request) {
     return text;
 }
 
+std::optional<QString> MessageRecorder::chooseFile(const FileRequest& request) {
+    fileRequests_.append(request);
+    if (files_.empty())
+        return std::nullopt;
+    auto path = std::move(files_.front());
+    files_.pop_front();
+    return path;
+}
+
 void MessageRecorder::clear() {
+    fileRequests_.clear();
+    files_.clear();
     messages_.clear();
     inputRequests_.clear();
     answers_.clear();

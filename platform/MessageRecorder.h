@@ -19,12 +19,15 @@ public:
 
     Answer show(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
 
+    void scriptFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
     void scriptAnswer(Answer answer) { answers_.push_back(answer); }
     void scriptInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
 
     const QList<Message>& messages() const { return messages_; }
     const QList<InputRequest>& inputRequests() const { return inputRequests_; }
+    const QList<FileRequest>& fileRequests() const { return fileRequests_; }
     void clear();
 
 private:
@@ -33,6 +36,8 @@ private:
     QList<InputRequest> inputRequests_;
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
+    QList<FileRequest> fileRequests_;
+    std::deque<std::optional<QString>> files_;
 };
 
 } // namespace platform

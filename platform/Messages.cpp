@@ -50,6 +50,13 @@ std::optional<QString> ConsoleMessageSink::input(const InputRequest& request) {
     return std::nullopt;
 }
 
+std::optional<QString> ConsoleMessageSink::chooseFile(const FileRequest& request) {
+    const QByteArray line = request.caption.toLocal8Bit();
+    std::fprintf(stderr, "%s: no one to choose a file: cancelled\n", line.constData());
+    std::fflush(stderr);
+    return std::nullopt;
+}
+
 MessageSink* setMessageSink(MessageSink* newSink) {
     MessageSink* previous = currentSink;
     currentSink = newSink;
@@ -66,6 +73,14 @@ Answer showMessage(const QString& text, const QString& caption, Icon icon, Butto
 
 std::optional<QString> askText(const InputRequest& request) {
     return sink().input(request);
+}
+
+std::optional<QString> chooseFile(FileRequest::Mode mode, FileDialogData& data,
+                                  const QString& caption) {
+    auto path = sink().chooseFile(FileRequest{mode, caption, data});
+    if (path)
+        data.fileName = *path;
+    return path;
 }
 
 } // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "FileDialogData.h"
+
 #include <QString>
 #include <optional>
 
 // Every message box and every one-line input dialog of the suite goes through
-// these functions. Where they end up depends on the installed sink: a real
-// dialog in the programs, standard error in the command-line tools, a
-// recorder with scripted answers in tests.
+// these functions, and so does every file dialog. Where they end up depends
+// on the installed sink: a real dialog in the programs, standard error in
+// the command-line tools, a recorder with scripted answers in tests.
 namespace platform {
 
 enum class Icon { None, Stop, Exclamation, Question, Information };
@@ -18,6 +20,15 @@ struct Message {
     QString caption;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+};
+
+struct FileRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString caption;
+    // Filter ("Text|*.ext|...|"), default extension, options and the name to
+    // start with, as the program keeps them between dialogs.
+    FileDialogData data;
 };
 
 struct InputRequest {
@@ -36,6 +47,8 @@ public:
     virtual Answer show(const Message& message) = 0;
     // Empty when the user cancelled.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
+    // The chosen path, or empty when the user cancelled.
+    virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
 };
 
 // Writes "caption: text" to standard error and takes the default answer;
@@ -44,6 +57,7 @@ class ConsoleMessageSink final : public MessageSink {
 public:
     Answer show(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
 };
 
 // Installs a sink for the whole program; nullptr restores the console sink.
@@ -55,5 +69,9 @@ MessageSink* messageSink();
 Answer showMessage(const QString& text, const QString& caption, Icon icon = Icon::None,
                    Buttons buttons = Buttons::Ok);
 std::optional<QString> askText(const InputRequest& request);
+// Shows the open or save dialog; on success the chosen path is also the
+// data's new file name.
+std::optional<QString> chooseFile(FileRequest::Mode mode, FileDialogData& data,
+                                  const QString& caption = {});
 
 } // namespace platform

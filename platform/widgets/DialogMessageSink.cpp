@@ -1,9 +1,13 @@
 #include "DialogMessageSink.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace platform {
 namespace {
@@ -69,6 +73,22 @@ Answer fromQt(int button, Buttons buttons) {
     }
 }
 
+// The program speaks Danish, its standard buttons too.
+void setDanishButtonTexts(QMessageBox& box) {
+    const struct {
+        QMessageBox::StandardButton button;
+        const char16_t* text;
+    } texts[] = {
+        {QMessageBox::Cancel, u"Annuller"}, {QMessageBox::Yes, u"&Ja"},
+        {QMessageBox::No, u"&Nej"},         {QMessageBox::Retry, u"&Prøv igen"},
+        {QMessageBox::Abort, u"&Afbryd"},   {QMessageBox::Ignore, u"&Ignorer"},
+    };
+    for (const auto& t : texts) {
+        if (QAbstractButton* b = box.button(t.button))
+            b->setText(QString::fromUtf16(t.text));
+    }
+}
+
 } // namespace
 
 Answer DialogMessageSink::show(const Message& message) {
@@ -76,6 +96,7 @@ Answer DialogMessageSink::show(const Message& message) {
     QMessageBox box(toQtIcon(message.icon), message.caption, message.text, set.buttons,
                     QApplication::activeWindow());
     box.setDefaultButton(set.defaultButton);
+    setDanishButtonTexts(box);
     return fromQt(box.exec(), message.buttons);
 }
 
@@ -84,6 +105,8 @@ std::optional<QString> DialogMessageSink::input(const InputRequest& request) {
     dialog.setWindowTitle(request.caption);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.initialText);
+    dialog.setOkButtonText(u"OK"_s);
+    dialog.setCancelButtonText(u"Annuller"_s);
     if (request.maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(request.maxLength);
@@ -91,6 +114,26 @@ std::optional<QString> DialogMessageSink::input(const InputRequest& request) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::optional<QString> DialogMessageSink::chooseFile(const FileRequest& request) {
+    const bool save = request.mode == FileRequest::Mode::Save;
+    QFileDialog dialog(QApplication::activeWindow(), request.caption);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.data.qtNameFilters());
+    dialog.setDefaultSuffix(request.data.defaultExtension.toLower());
+    if (!(request.data.options & FileDialogData::OverwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.data.fileName.isEmpty())
+        dialog.selectFile(request.data.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@ class DialogMessageSink final : public MessageSink {
 public:
     Answer show(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
 };
 
 } // namespace platform
