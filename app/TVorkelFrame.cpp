@@ -173,7 +173,10 @@ void TVorkelFrame::buildToolbar() {
     toolbar->setIconSize(QSize(24, 24));
     for (const MenuTable::ToolbarEntry& entry : MenuTable::toolbar()) {
         if (entry.command) {
-            toolbar->addAction(actions_.value(entry.command));
+            QAction* action = actions_.value(entry.command);
+            if (action->icon().isNull())
+                action->setIcon(ResourceArt::toolbarIcon(entry.picture));
+            toolbar->addAction(action);
         } else {
             auto* gap = new QWidget(toolbar);
             gap->setFixedWidth(entry.separatorWidth);

@@ -57,20 +57,20 @@ const QList<Popup>& mainMenu() {
 
 const QList<ToolbarEntry>& toolbar() {
     static const QList<ToolbarEntry> entries = {
-        {Cmd::FileNew, 0},
-        {Cmd::FileOpen, 0},
-        {Cmd::FileSave, 0},
-        {0, 6},
-        {Cmd::ShowSolution, 0},
-        {0, 6},
-        {Cmd::Zoom, 0},
-        {0, 12},
-        {0, 6},
-        {Cmd::Print, 0},
-        {Cmd::PrintPreview, 0},
-        {0, 6},
-        {Cmd::HelpContents, 0},
-        {0, 40},
+        {Cmd::FileNew, Cmd::FileNew, 0},
+        {Cmd::FileOpen, Cmd::FileOpen, 0},
+        {Cmd::FileSave, Cmd::FileSave, 0},
+        {0, 0, 6},
+        {Cmd::ShowSolution, Cmd::SolutionPicture, 0},
+        {0, 0, 6},
+        {Cmd::Zoom, Cmd::Zoom, 0},
+        {0, 0, 12},
+        {0, 0, 6},
+        {Cmd::Print, Cmd::Print, 0},
+        {Cmd::PrintPreview, Cmd::PrintPreview, 0},
+        {0, 0, 6},
+        {Cmd::HelpContents, Cmd::HelpContents, 0},
+        {0, 0, 40},
     };
     return entries;
 }

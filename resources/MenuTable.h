@@ -21,10 +21,11 @@ struct Popup {
 
 const QList<Popup>& mainMenu();
 
-// The toolbar from left to right: a command, or a separator of the given
-// width in units (command 0).
+// The toolbar from left to right: a command with the number of its picture,
+// or a separator of the given width in units (command 0).
 struct ToolbarEntry {
     int command;
+    int picture;
     int separatorWidth;
 };
 const QList<ToolbarEntry>& toolbar();
