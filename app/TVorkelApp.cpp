@@ -13,6 +13,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/Win1252.h"
+#include "view/TVorkelWindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -108,6 +109,49 @@ void TVorkelApp::CmGeneralZoom() {
         return;
     }
     settings_.zoomPercent = static_cast<float>(percent);
+}
+
+bool TVorkelApp::chooseFont(platform::LogFont& font, QColor& colour) {
+    const auto choice = platform::chooseFont({u"Skrifttype"_s, {font, colour.rgb() & 0xFFFFFFu}});
+    if (!choice)
+        return false;
+    // Exactly these fields come from the dialog; the rest stays as it was.
+    font.setFaceName(choice->font.faceName());
+    font.lfHeight = choice->font.lfHeight;
+    font.lfWeight = choice->font.lfWeight;
+    font.lfItalic = choice->font.lfItalic;
+    font.lfUnderline = choice->font.lfUnderline;
+    font.lfStrikeOut = choice->font.lfStrikeOut;
+    colour = QColor::fromRgb(choice->colour);
+    return true;
+}
+
+void TVorkelApp::CmClueFont() {
+    if (!chooseFont(settings_.clueFont, settings_.clueColour))
+        return;
+    if (TVorkelWindow* view = frame_ ? frame_->activeView() : nullptr)
+        view->document().clueFont = settings_.clueFont;
+}
+
+void TVorkelApp::CmSolutionFont() {
+    if (!chooseFont(settings_.solutionFont, settings_.letterColour))
+        return;
+    if (TVorkelWindow* view = frame_ ? frame_->activeView() : nullptr)
+        view->document().solutionFont = settings_.solutionFont;
+}
+
+void TVorkelApp::CmClueSqueeze() {
+    const auto answer = platform::askText(
+        {u"Mas skriften"_s, u"Angiv procent for hvor meget skriften skal gøres smallere"_s,
+         QString::number(settings_.clueSqueeze), 3});
+    if (!answer)
+        return;
+    bool ok = false;
+    const int value = answer->left(3).trimmed().toInt(&ok);
+    if (ok && value >= 6 && value <= 9999) {
+        settings_.clueSqueeze = value;
+        settings_.clueSqueezeFactor = static_cast<float>(value);
+    }
 }
 
 void TVorkelApp::CmAbout() {

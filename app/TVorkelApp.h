@@ -37,6 +37,12 @@ public:
 
     // "Generel &Zoom %": the zoom of windows opened from now on.
     void CmGeneralZoom();
+    // "Sæt &Font" and "&Font i løsning": the fonts of clue text and of the
+    // solution letters, for the active crossword and windows opened later.
+    void CmClueFont();
+    void CmSolutionFont();
+    // "M&as Font": how narrow clue text is drawn, in percent.
+    void CmClueSqueeze();
     // "Gem Op&sætning": writes the settings for the next start.
     void CmSaveSettings();
     // "&Om vorkelen...".
@@ -50,6 +56,8 @@ public:
 
 private:
     void InitMainWindow();
+    // Shows the font dialog on font and colour; true when the user chose.
+    bool chooseFont(platform::LogFont& font, QColor& colour);
     // Reads the installation's picture folder; warns when it is missing.
     QString checkInstallation();
 

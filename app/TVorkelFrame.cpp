@@ -70,13 +70,8 @@ std::optional<double> TVorkelFrame::activeSqueeze() const {
 // entry are in the menu but greyed until their feature is built.
 void TVorkelFrame::defineCommands(TVorkelApp& app) {
     auto hasView = [this] { return activeView() != nullptr; };
-    auto onView = [this](void (TVorkelWindow::*command)()) {
-        return [this, command] {
-            if (TVorkelWindow* view = activeView())
-                (view->*command)();
-        };
-    };
-    auto onViewReturning = [this](bool (TVorkelWindow::*command)()) {
+    // A command of the active crossword window.
+    auto onView = [this](auto command) {
         return [this, command] {
             if (TVorkelWindow* view = activeView())
                 (view->*command)();
@@ -86,11 +81,37 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
         {Cmd::FileNew, {[this] { client_->CmFileNew(); }, {}}},
         {Cmd::FileOpen, {[this] { client_->CmFileOpen(); }, {}}},
         {Cmd::FileClose, {[this] { client_->CmFileClose(); }, hasView}},
-        {Cmd::FileSave, {onViewReturning(&TVorkelWindow::CmFileSave), hasView}},
-        {Cmd::FileSaveAs, {onViewReturning(&TVorkelWindow::CmFileSaveAs), hasView}},
+        {Cmd::FileSave, {onView(&TVorkelWindow::CmFileSave), hasView}},
+        {Cmd::FileSaveAs, {onView(&TVorkelWindow::CmFileSaveAs), hasView}},
         {Cmd::Exit, {[this] { close(); }, {}}},
+        {Cmd::ShowSolution, {onView(&TVorkelWindow::CmShowSolution), hasView}},
+        {Cmd::ShowAllSolutions, {[this] { showAllSolutions(); }, {}}},
+        {Cmd::Zoom, {onView(&TVorkelWindow::CmZoom), hasView}},
         {Cmd::GeneralZoom, {[&app] { app.CmGeneralZoom(); }, {}}},
+        {Cmd::ClueSqueeze,
+         {[this, &app] {
+              app.CmClueSqueeze();
+              repaintCrosswords();
+          },
+          {}}},
+        {Cmd::ClueFont,
+         {[this, &app] {
+              app.CmClueFont();
+              repaintCrosswords();
+          },
+          {}}},
+        {Cmd::SolutionFont,
+         {[this, &app] {
+              app.CmSolutionFont();
+              repaintCrosswords();
+          },
+          {}}},
+        {Cmd::LetterWeight, {onView(&TVorkelWindow::CmLetterWeight), hasView}},
+        {Cmd::ArrowPenWidth, {onView(&TVorkelWindow::CmArrowPenWidth), hasView}},
+        {Cmd::GridPenWidth, {onView(&TVorkelWindow::CmGridPenWidth), hasView}},
+        {Cmd::CentreClues, {onView(&TVorkelWindow::CmCentreClues), hasView}},
         {Cmd::Transpose, {onView(&TVorkelWindow::CmTranspose), hasView}},
+        {Cmd::Squeeze, {onView(&TVorkelWindow::CmSqueeze), hasView}},
         {Cmd::SaveSettings, {[&app] { app.CmSaveSettings(); }, {}}},
         {Cmd::Cascade, {[this] { client_->cascadeSubWindows(); }, hasView}},
         {Cmd::Tile, {[this] { client_->tileSubWindows(); }, hasView}},
@@ -100,6 +121,21 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
         {Cmd::HelpOnHelp, {[&app] { app.CmHelpOnHelp(); }, {}}},
         {Cmd::About, {[&app] { app.CmAbout(); }, {}}},
     };
+}
+
+// The program-wide default flips, and so does every open window's own flag.
+void TVorkelFrame::showAllSolutions() {
+    VorkelSettings& settings = app_.settings();
+    settings.showSolution = settings.showSolution ? 0 : 1;
+    for (TVorkelMDIChild* child : client_->children())
+        child->view()->CmShowSolution();
+}
+
+// Program-wide drawing settings changed: every window draws anew.
+void TVorkelFrame::repaintCrosswords() {
+    for (TVorkelMDIChild* child : client_->children())
+        child->view()->viewport()->update();
+    update();
 }
 
 void TVorkelFrame::dispatch(int command) {
@@ -125,6 +161,7 @@ void TVorkelFrame::buildMenus() {
                 action->setShortcut(QKeySequence(parts[1]));
             action->setStatusTip(StringTable::text(item.command));
             action->setData(item.command);
+            action->setCheckable(item.command == Cmd::CentreClues);
             if (const QIcon icon = ResourceArt::toolbarIcon(item.command); !icon.isNull())
                 action->setIcon(icon);
             connect(action, &QAction::triggered, this, [this, id = item.command] { dispatch(id); });
@@ -220,6 +257,7 @@ void TVorkelFrame::updateCommandStates() {
         const bool built = command != commands_.constEnd();
         it.value()->setEnabled(built && (!command->enabled || command->enabled()));
     }
+    actions_.value(Cmd::CentreClues)->setChecked(app_.settings().centreClues != 0);
 }
 
 void TVorkelFrame::arrangeIcons() {

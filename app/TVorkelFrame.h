@@ -54,6 +54,8 @@ private:
     void updateLockIndicators();
     void fillRecentFiles(QMenu* menu);
     void arrangeIcons();
+    void showAllSolutions();
+    void repaintCrosswords();
 
     struct Command {
         std::function<void()> run;

@@ -9,10 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-TVorkelMDIChild::TVorkelMDIChild(const KrydsDefaults& defaults, const QString& caption,
-                                 QWidget* parent)
+TVorkelMDIChild::TVorkelMDIChild(VorkelSettings& settings, const QString& caption, QWidget* parent)
     : QMdiSubWindow(parent), view_(new TVorkelWindow(
-                                 defaults, [this] { return caption_; },
+                                 settings, [this] { return caption_; },
                                  [this](const QString& c) { setCaption(c); }, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view_);

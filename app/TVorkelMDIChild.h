@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-struct KrydsDefaults;
+struct VorkelSettings;
 class TVorkelWindow;
 
 // The child window of one crossword. Its caption is the crossword's file
@@ -10,8 +10,7 @@ class TVorkelWindow;
 class TVorkelMDIChild : public QMdiSubWindow {
     Q_OBJECT
 public:
-    TVorkelMDIChild(const KrydsDefaults& defaults, const QString& caption,
-                    QWidget* parent = nullptr);
+    TVorkelMDIChild(VorkelSettings& settings, const QString& caption, QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);

@@ -28,7 +28,7 @@ QList<TVorkelMDIChild*> TVorkelMDIClient::children() const {
 
 TVorkelMDIChild* TVorkelMDIClient::addChild(const QString& caption) {
     const bool maximised = activeChild() && activeChild()->isMaximized();
-    auto* child = new TVorkelMDIChild(app_.settings().documentDefaults(), caption);
+    auto* child = new TVorkelMDIChild(app_.settings(), caption);
     addSubWindow(child);
     if (maximised)
         child->showMaximized();

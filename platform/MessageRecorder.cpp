@@ -35,7 +35,18 @@ std::optional<QString> MessageRecorder::chooseFile(const FileRequest& request) {
     return path;
 }
 
+std::optional<FontChoice> MessageRecorder::chooseFont(const FontRequest& request) {
+    fontRequests_.append(request);
+    if (fonts_.empty())
+        return std::nullopt;
+    auto font = std::move(fonts_.front());
+    fonts_.pop_front();
+    return font;
+}
+
 void MessageRecorder::clear() {
+    fontRequests_.clear();
+    fonts_.clear();
     fileRequests_.clear();
     files_.clear();
     messages_.clear();

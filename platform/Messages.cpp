@@ -57,6 +57,13 @@ std::optional<QString> ConsoleMessageSink::chooseFile(const FileRequest& request
     return std::nullopt;
 }
 
+std::optional<FontChoice> ConsoleMessageSink::chooseFont(const FontRequest& request) {
+    const QByteArray line = request.caption.toLocal8Bit();
+    std::fprintf(stderr, "%s: no one to choose a font: cancelled\n", line.constData());
+    std::fflush(stderr);
+    return std::nullopt;
+}
+
 MessageSink* setMessageSink(MessageSink* newSink) {
     MessageSink* previous = currentSink;
     currentSink = newSink;
@@ -81,6 +88,10 @@ std::optional<QString> chooseFile(FileRequest::Mode mode, FileDialogData& data,
     if (path)
         data.fileName = *path;
     return path;
+}
+
+std::optional<FontChoice> chooseFont(const FontRequest& request) {
+    return sink().chooseFont(request);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDialogData.h"
+#include "LogFont.h"
 
 #include <QString>
 #include <optional>
@@ -31,6 +32,17 @@ struct FileRequest {
     FileDialogData data;
 };
 
+// A font and its colour (0xRRGGBB), as the font dialog shows and returns them.
+struct FontChoice {
+    LogFont font;
+    quint32 colour = 0;
+};
+
+struct FontRequest {
+    QString caption;
+    FontChoice initial;
+};
+
 struct InputRequest {
     QString caption;
     QString prompt;
@@ -49,6 +61,9 @@ public:
     virtual std::optional<QString> input(const InputRequest& request) = 0;
     // The chosen path, or empty when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+    // Face, height (negative: the character height), weight, italic,
+    // underline, strike-out and colour; empty when the user cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontRequest& request) = 0;
 };
 
 // Writes "caption: text" to standard error and takes the default answer;
@@ -58,6 +73,7 @@ public:
     Answer show(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
+    std::optional<FontChoice> chooseFont(const FontRequest& request) override;
 };
 
 // Installs a sink for the whole program; nullptr restores the console sink.
@@ -73,5 +89,6 @@ std::optional<QString> askText(const InputRequest& request);
 // data's new file name.
 std::optional<QString> chooseFile(FileRequest::Mode mode, FileDialogData& data,
                                   const QString& caption = {});
+std::optional<FontChoice> chooseFont(const FontRequest& request);
 
 } // namespace platform

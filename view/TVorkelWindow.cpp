@@ -1,19 +1,36 @@
 #include "TVorkelWindow.h"
 
+#include "GridPainter.h"
+#include "app/core/VorkelSettings.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
+#include "model/LetterTable.h"
 #include "platform/Messages.h"
+#include "platform/Win1252.h"
+#include "platform/dc/QPainterDc.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
-TVorkelWindow::TVorkelWindow(const KrydsDefaults& defaults, std::function<QString()> caption,
+TVorkelWindow::TVorkelWindow(VorkelSettings& settings, std::function<QString()> caption,
                              std::function<void(const QString&)> setCaption, QWidget* parent)
-    : QWidget(parent), doc_(defaults), caption_(std::move(caption)),
-      setCaption_(std::move(setCaption)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : QAbstractScrollArea(parent), settings_(settings), doc_(settings.documentDefaults()),
+      caption_(std::move(caption)), setCaption_(std::move(setCaption)) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The first scroll range follows the shape of new crosswords.
+    const WKryds start = settings.defaultSize;
+    int horizontal = 15;
+    if (start.Hojde > 0 && 10 * start.Bredde / start.Hojde > 16)
+        horizontal = (15 * start.Bredde / start.Hojde) * 11 / 20;
+    setScrollRange(horizontal, 16);
 }
 
 void TVorkelWindow::readFile(const QString& path, const QString& startDirectory) {
@@ -22,12 +39,184 @@ void TVorkelWindow::readFile(const QString& path, const QString& startDirectory)
     // "Gem som" offers the file's own name to start with.
     if (KtdReader::Read(doc_, path, context) == KtdReader::Result::Read)
         doc_.fileDialog.fileName = path;
-    update();
+    repaintAll();
+}
+
+void TVorkelWindow::setCursor(int column, int row) {
+    column_ = std::clamp(column, 1, std::max(doc_.grid.Bredde(), 1));
+    row_ = std::clamp(row, 1, std::max(doc_.grid.Hojde(), 1));
+    repaintAll();
+}
+
+QPoint TVorkelWindow::scrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+std::optional<QPoint> TVorkelWindow::hitTest(QPoint point) const {
+    const QPoint scroll = scrollPosition() * kScrollUnit;
+    const int x = point.x() + scroll.x();
+    const int y = point.y() + scroll.y();
+    const int m = margin_;
+    // The right and bottom frame lines are outside.
+    if (x < m || y < m || x >= m + doc_.grid.Bredde() * size_.f ||
+        y >= m + doc_.grid.Hojde() * size_.c)
+        return std::nullopt;
+    return QPoint((x - m) / size_.f + 1, (y - m) / size_.c + 1);
+}
+
+PaintView TVorkelWindow::paintView() const {
+    PaintView view;
+    view.clientHeight = viewport()->height();
+    view.cursorColumn = column_;
+    view.cursorRow = row_;
+    view.margin = margin_;
+    view.frameColour = frameColour_;
+    return view;
+}
+
+void TVorkelWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
+    platform::QPainterDc dc(painter, QSize(logicalDpiX(), logicalDpiY()));
+    dc.setViewportOrg(-scrollPosition() * kScrollUnit);
+    size_ = GridPainter::paint(dc, doc_, paintView(), settings_.paintSettings());
+}
+
+void TVorkelWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    size_ = GridPainter::cellSize(doc_, viewport()->height());
+    repaintAll();
+}
+
+void TVorkelWindow::repaintAll() {
+    size_ = GridPainter::cellSize(doc_, viewport()->height());
+    viewport()->update();
+}
+
+void TVorkelWindow::setScrollRange(int horizontal, int vertical) {
+    horizontalScrollBar()->setRange(0, std::max(horizontal, 0));
+    verticalScrollBar()->setRange(0, std::max(vertical, 0));
+}
+
+void TVorkelWindow::scrollBy(int dx, int dy) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    viewport()->update();
+}
+
+// Cursor moves scroll the window when the cursor cell leaves the visible part.
+void TVorkelWindow::moveLeft() {
+    if (column_ > 1)
+        --column_;
+    down_ = false;
+    if (margin_ + (column_ - 1) * size_.f < kScrollUnit * scrollPosition().x())
+        scrollBy((-2 * size_.f) / kScrollUnit, 0);
+}
+
+void TVorkelWindow::moveRight() {
+    if (column_ < doc_.grid.Bredde())
+        ++column_;
+    down_ = false;
+    if (margin_ + column_ * size_.f > kScrollUnit * scrollPosition().x() + viewport()->width())
+        scrollBy(2 * size_.f / kScrollUnit, 0);
+}
+
+void TVorkelWindow::moveUp() {
+    if (row_ > 1)
+        --row_;
+    down_ = true;
+    if (margin_ + (row_ - 1) * size_.c < kScrollUnit * scrollPosition().y())
+        scrollBy(0, (-2 * size_.c) / kScrollUnit);
+}
+
+void TVorkelWindow::moveDown() {
+    if (row_ < doc_.grid.Hojde())
+        ++row_;
+    down_ = true;
+    if (margin_ + row_ * size_.c > kScrollUnit * scrollPosition().y() + viewport()->height())
+        scrollBy(0, 2 * size_.c / kScrollUnit);
+}
+
+void TVorkelWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveLeft();
+        break;
+    case Qt::Key_Right:
+        moveRight();
+        break;
+    case Qt::Key_Up:
+        moveUp();
+        break;
+    case Qt::Key_Down:
+        moveDown();
+        break;
+    case Qt::Key_PageUp:
+        scrollBy(0, (-2 * size_.f) / kScrollUnit);
+        break;
+    case Qt::Key_PageDown:
+        scrollBy(0, 2 * size_.f / kScrollUnit);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (event->key() == Qt::Key_Backspace) {
+            // One step back against the typing direction, which stays.
+            if (down_)
+                moveUp();
+            else
+                moveLeft();
+        }
+        doc_.modified = 1;
+        if (!doc_.grid.Cell(column_, row_).isClue())
+            doc_.grid.Cell(column_, row_).SetLetter(' ');
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The clue editor opens here once it exists.
+        break;
+    case Qt::Key_Insert:
+        advance_ = !advance_;
+        break;
+    default: {
+        const QByteArray typed = platform::toWin1252(event->text());
+        if (typed.size() != 1) {
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+        typeCharacter(static_cast<unsigned char>(typed[0]));
+        break;
+    }
+    }
+    repaintAll();
+}
+
+void TVorkelWindow::typeCharacter(unsigned char ch) {
+    if (!LetterTable::IsLetter(ch) && ch != ' ')
+        return;
+    doc_.modified = 1;
+    KPoint& cell = doc_.grid.Cell(column_, row_);
+    if (cell.isClue()) {
+        QApplication::beep();
+        return;
+    }
+    cell.SetLetter(ch == ' ' ? ' ' : static_cast<char>(LetterTable::Map(ch)));
+    if (!advance_)
+        return;
+    if (down_) {
+        if (row_ < doc_.grid.Hojde())
+            ++row_;
+        if (margin_ + row_ * size_.c > kScrollUnit * scrollPosition().y() + viewport()->height())
+            scrollBy(0, 2 * size_.c / kScrollUnit);
+    } else if (column_ < doc_.grid.Bredde()) {
+        ++column_;
+        if (margin_ + column_ * size_.f > kScrollUnit * scrollPosition().x() + viewport()->width())
+            scrollBy(30, 0);
+    }
 }
 
 bool TVorkelWindow::writeTo(const QString& path) {
     const bool written = KtdWriter::Write(doc_, path);
-    update();
+    repaintAll();
     return written;
 }
 
@@ -52,11 +241,6 @@ bool TVorkelWindow::CmFileSaveAs() {
     return true;
 }
 
-void TVorkelWindow::CmTranspose() {
-    doc_.Transpose();
-    update();
-}
-
 bool TVorkelWindow::CanClose() {
     if (!doc_.modified)
         return true;
@@ -79,8 +263,99 @@ bool TVorkelWindow::CanClose() {
     }
 }
 
-void TVorkelWindow::paintEvent(QPaintEvent*) {
-    // The crossword itself is drawn by the grid painter; until then a plain page.
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+void TVorkelWindow::CmTranspose() {
+    doc_.Transpose();
+    repaintAll();
+}
+
+void TVorkelWindow::CmShowSolution() {
+    doc_.showSolution = !doc_.showSolution;
+    repaintAll();
+}
+
+namespace {
+
+// The number at the start of a text, as the dialogs read it; nothing when
+// the text does not start with one.
+std::optional<double> leadingNumber(const QString& text) {
+    const QString t = text.trimmed().replace(u',', u'.');
+    qsizetype end = 0;
+    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && t[end] == u'-')))
+        ++end;
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+void TVorkelWindow::CmZoom() {
+    platform::InputRequest request{u"Zoom ind eller ud på kryds"_s, u"Angiv Zoom-procent"_s,
+                                   QString::number(doc_.zoom * 100.0, 'f', 2), 7};
+    const auto answer = platform::askText(request);
+    if (!answer)
+        return;
+    const auto value = leadingNumber(answer->left(7));
+    if (!value)
+        return;
+    doc_.zoom = *value * 0.01;
+    size_ = GridPainter::cellSize(doc_, viewport()->height());
+    const int W = doc_.grid.Bredde();
+    const int H = doc_.grid.Hojde();
+    setScrollRange(static_cast<int>(std::trunc(W * doc_.squeeze * size_.c + margin_)) / 15 + 1,
+                   (H * size_.c + margin_) / 15 + 1);
+    repaintAll();
+}
+
+void TVorkelWindow::CmSqueeze() {
+    platform::InputRequest request{u"Sqeeze"_s, u"Mas krydsen i bredden ratio:"_s,
+                                   QString::number(doc_.squeeze * 100.0, 'f', 3), 7};
+    const auto answer = platform::askText(request);
+    if (!answer)
+        return;
+    if (const auto value = leadingNumber(answer->left(7)))
+        doc_.squeeze = *value * 0.01;
+    repaintAll();
+}
+
+void TVorkelWindow::CmCentreClues() {
+    settings_.centreClues = settings_.centreClues ? 0 : 1;
+    repaintAll();
+}
+
+std::optional<int> TVorkelWindow::askInt(const QString& caption, const QString& prompt, int current,
+                                         int maxLength) {
+    const auto answer = platform::askText({caption, prompt, QString::number(current), maxLength});
+    if (!answer)
+        return std::nullopt;
+    bool ok = false;
+    const int value = answer->left(maxLength).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+void TVorkelWindow::CmArrowPenWidth() {
+    if (arrowWidth_ == 0)
+        arrowWidth_ = settings_.arrowPenWidth;
+    const auto value = askInt(u"Tykkelse på Pile"_s, u"Angiv ny piltykkelse"_s, arrowWidth_, 3);
+    if (value && *value >= 1 && *value <= 30)
+        arrowWidth_ = *value;
+    settings_.arrowPenWidth = arrowWidth_;
+    repaintAll();
+}
+
+void TVorkelWindow::CmGridPenWidth() {
+    const int shown = settings_.gridPenWidth < 0 ? 4 : settings_.gridPenWidth;
+    const auto value = askInt(u"Tykkelse på Streger"_s, u"Angiv ny stregtykkelse"_s, shown, 3);
+    if (value && *value >= 0 && *value <= 10)
+        settings_.gridPenWidth = *value;
+    repaintAll();
+}
+
+void TVorkelWindow::CmLetterWeight() {
+    const int shown = settings_.letterWeight < 0 ? 0 : settings_.letterWeight;
+    const auto value =
+        askInt(u"Hvor fede skal bogstaverne være"_s, u"Angiv ny tykkelse"_s, shown, 3);
+    if (value && *value >= 0 && *value <= 1000)
+        settings_.letterWeight = *value;
+    repaintAll();
 }

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "PaintSettings.h"
 #include "model/KrydsDokument.h"
 
-#include <QWidget>
+#include <QAbstractScrollArea>
 #include <functional>
+#include <optional>
 
-// The window inside a crossword's child window. It owns the crossword and
-// carries the commands that act on it.
-class TVorkelWindow : public QWidget {
+struct VorkelSettings;
+
+// The window inside a crossword's child window. It owns the crossword,
+// paints it with the grid painter, keeps the cursor cell that typing goes
+// into, scrolls in steps of 15 units, and carries the commands that act on
+// one crossword or on how it is shown.
+class TVorkelWindow : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    static constexpr int kScrollUnit = 15;
+
     // caption reads the child window's caption, which is the crossword's
-    // file name; setCaption changes it after a "save as".
-    TVorkelWindow(const KrydsDefaults& defaults, std::function<QString()> caption,
+    // file name; setCaption changes it after a "save as". settings are the
+    // program-wide ones, shared by every window.
+    TVorkelWindow(VorkelSettings& settings, std::function<QString()> caption,
                   std::function<void(const QString&)> setCaption, QWidget* parent = nullptr);
 
     KrydsDokument& document() { return doc_; }
@@ -22,23 +31,63 @@ public:
     // reported and leave the new default crossword.
     void readFile(const QString& path, const QString& startDirectory);
 
+    int cursorColumn() const { return column_; }
+    int cursorRow() const { return row_; }
+    void setCursor(int column, int row);
+    bool typingDown() const { return down_; }
+    bool automaticAdvance() const { return advance_; }
+    CellSize cellSize() const { return size_; }
+    QPoint scrollPosition() const; // in units of 15
+    // The cell under a point of the window, or nothing outside the grid.
+    std::optional<QPoint> hitTest(QPoint point) const;
+
     // "&Gem": to the caption's path, or "Gem &som..." for a new crossword.
     // True when the crossword was written.
     bool CmFileSave();
     // "Gem &som...": asks for a name; true when the crossword was written.
     bool CmFileSaveAs();
-    // "&Drej 90 grader".
-    void CmTranspose();
     // Asked before the window closes: offers to save a changed crossword.
     bool CanClose();
 
+    void CmTranspose();
+    void CmShowSolution();
+    void CmZoom();
+    void CmSqueeze();
+    void CmCentreClues();
+    void CmArrowPenWidth();
+    void CmGridPenWidth();
+    void CmLetterWeight();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool writeTo(const QString& path);
+    void typeCharacter(unsigned char ch);
+    void moveLeft();
+    void moveRight();
+    void moveUp();
+    void moveDown();
+    void scrollBy(int dx, int dy);
+    void setScrollRange(int horizontal, int vertical);
+    void updateScrollRangeForCells();
+    void repaintAll();
+    PaintView paintView() const;
+    std::optional<int> askInt(const QString& caption, const QString& prompt, int current,
+                              int maxLength);
 
+    VorkelSettings& settings_;
     KrydsDokument doc_;
     std::function<QString()> caption_;
     std::function<void(const QString&)> setCaption_;
+    int column_ = 1;
+    int row_ = 1;
+    bool down_ = false;
+    bool advance_ = true;
+    int margin_ = 10;
+    CellSize size_;
+    QColor frameColour_ = QColor(200, 0, 0);
+    int arrowWidth_ = 0; // this window's copy of the arrow pen width; 0 = not taken yet
 };

@@ -96,3 +96,16 @@ KrydsDefaults VorkelSettings::documentDefaults() const {
     d.zoom = static_cast<double>(zoomPercent) * 0.01;
     return d;
 }
+
+PaintSettings VorkelSettings::paintSettings() const {
+    PaintSettings p;
+    p.gridPenWidth = gridPenWidth;
+    p.letterWeight = letterWeight;
+    p.arrowPenWidth = arrowPenWidth;
+    p.clueFontHeight = clueFont.lfHeight;
+    p.clueSqueeze = clueSqueeze;
+    p.centreClues = centreClues != 0;
+    p.clueColour = clueColour;
+    p.letterColour = letterColour;
+    return p;
+}

@@ -2,6 +2,7 @@
 
 #include "model/KrydsDokument.h"
 #include "platform/LogFont.h"
+#include "view/PaintSettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,8 @@ struct VorkelSettings {
     int gridPenWidth = 1;             // "Stregtyk"
     float cellSqueeze = 1.0f;         // "Sqeeze" / 100: cell width / cell height
     QByteArray pictureFolder;         // "Pix", at most 511 bytes
+    QColor clueColour = Qt::black;    // chosen in the clue font dialog, not saved
+    QColor letterColour = Qt::black;  // chosen in the solution font dialog, not saved
 
     // Reads every key with its default. pixDefault is the picture folder the
     // installation recorded in the registry. Values no window could be drawn
@@ -44,4 +47,6 @@ struct VorkelSettings {
 
     // What a new crossword window copies.
     KrydsDefaults documentDefaults() const;
+    // What the painter needs of them.
+    PaintSettings paintSettings() const;
 };

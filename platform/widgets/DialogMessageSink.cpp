@@ -1,11 +1,17 @@
 #include "DialogMessageSink.h"
 
+#include "platform/Win1252.h"
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +120,68 @@ std::optional<QString> DialogMessageSink::input(const InputRequest& request) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+// The font dialog with a colour button beside it, since the colour belongs
+// to the choice as it did in the system's own font dialog.
+std::optional<FontChoice> DialogMessageSink::chooseFont(const FontRequest& request) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.caption);
+    auto* fonts = new QFontDialog(&dialog);
+    fonts->setOptions(QFontDialog::NoButtons);
+    const LogFont& initial = request.initial.font;
+    QFont font(fromWin1252(initial.faceName()));
+    font.setPixelSize(std::max(1, std::abs(initial.lfHeight)));
+    font.setWeight(
+        QFont::Weight(initial.lfWeight ? std::clamp(int(initial.lfWeight), 100, 900) : 400));
+    font.setItalic(initial.lfItalic);
+    font.setUnderline(initial.lfUnderline);
+    font.setStrikeOut(initial.lfStrikeOut);
+    fonts->setCurrentFont(font);
+
+    QColor colour = QColor::fromRgb(request.initial.colour);
+    auto* colourButton = new QPushButton(u"&Farve..."_s);
+    auto showColour = [colourButton, &colour] {
+        QPixmap swatch(16, 16);
+        swatch.fill(colour);
+        colourButton->setIcon(swatch);
+    };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(colour, &dialog, u"Farve"_s);
+        if (chosen.isValid()) {
+            colour = chosen;
+            showColour();
+        }
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"Annuller"_s);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(colourButton);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(bottom);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    const QFont chosen = fonts->currentFont();
+    FontChoice result = request.initial;
+    result.font.setFaceName(toWin1252(chosen.family()));
+    // A character height, as the system's dialog gave it.
+    const int pixels = chosen.pixelSize() > 0
+                           ? chosen.pixelSize()
+                           : qRound(chosen.pointSizeF() * dialog.logicalDpiY() / 72.0);
+    result.font.lfHeight = -std::max(pixels, 1);
+    result.font.lfWeight = chosen.weight();
+    result.font.lfItalic = chosen.italic();
+    result.font.lfUnderline = chosen.underline();
+    result.font.lfStrikeOut = chosen.strikeOut();
+    result.colour = colour.rgb() & 0xFFFFFF;
+    return result;
 }
 
 } // namespace platform

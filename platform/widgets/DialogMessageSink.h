@@ -11,6 +11,7 @@ public:
     Answer show(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
+    std::optional<FontChoice> chooseFont(const FontRequest& request) override;
 };
 
 } // namespace platform

@@ -3,8 +3,10 @@
 
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
+#include "view/GridPainter.h"
+#include "view/RenderImage.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -30,13 +32,36 @@ int convert(const QString& in, const QString& out) {
     return KtdWriter::Write(doc, out) ? Ok : Failed;
 }
 
+int png(const QString& in, const QString& out, int height) {
+    KrydsDokument doc;
+    if (KtdReader::Read(doc, in, KtdReader::Context::forCurrentFolder()) != KtdReader::Result::Read)
+        return Failed;
+    doc.zoom = 1.0;
+    const QSize grid = GridPainter::gridExtent(doc, height);
+    const QImage image = renderImage(doc, QSize(grid.width() + 20, height), PaintSettings());
+    if (!image.save(out, "PNG")) {
+        std::fprintf(stderr, "Fejl: Kan ikke skrive filen %s\n", qPrintable(out));
+        return Failed;
+    }
+    return Ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Drawing needs fonts, and fonts a GUI application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == u"convert")
         return convert(args[1], args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == u"png") {
+        bool ok = true;
+        const int height = args.size() == 4 ? args[3].toInt(&ok) : 1000;
+        if (ok && height >= 50 && height <= 20000)
+            return png(args[1], args[2], height);
+    }
     printUsage();
     return Usage;
 }

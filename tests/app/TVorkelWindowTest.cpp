@@ -1,0 +1,169 @@
+#include "AppFixture.h"
+
+#include "app/TVorkelFrame.h"
+#include "app/TVorkelMDIChild.h"
+#include "app/TVorkelMDIClient.h"
+#include "resources/CommandIds.h"
+#include "view/TVorkelWindow.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A new 13 x 10 crossword in a window of the running program.
+class ViewTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        startInstalled();
+        frame = running->frame();
+        child = frame->client()->CmFileNew();
+        child->resize(700, 600);
+        view = child->view();
+        QCoreApplication::processEvents();
+        messages.clear();
+    }
+
+    void typeText(const QString& text) { QTest::keyClicks(view, text); }
+    char letterAt(int x, int y) { return view->document().grid.Cell(x, y).LetterOf(); }
+
+    TVorkelFrame* frame = nullptr;
+    TVorkelMDIChild* child = nullptr;
+    TVorkelWindow* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(ViewTest, TypingStoresUpperCaseLettersAndAdvances) {
+    typeText(u"aæ[1 q"_s);
+    EXPECT_EQ(letterAt(1, 1), 'A');
+    EXPECT_EQ(letterAt(2, 1), '\xc6');
+    EXPECT_EQ(letterAt(3, 1), '\xc6'); // '[' is the old spelling of Æ
+    EXPECT_EQ(letterAt(4, 1), ' ');    // "1" did nothing, the space is stored
+    EXPECT_EQ(letterAt(5, 1), 'Q');
+    EXPECT_EQ(view->cursorColumn(), 6);
+    EXPECT_EQ(view->document().modified, 1);
+}
+
+TEST_F(ViewTest, TypingIntoAClueCellChangesNothingButTheFlag) {
+    view->document().grid.Cell(1, 1).SetClue("LEDE");
+    typeText(u"x"_s);
+    EXPECT_EQ(view->document().grid.Cell(1, 1).text(), QByteArray("LEDE"));
+    EXPECT_EQ(view->document().modified, 1);
+    EXPECT_EQ(view->cursorColumn(), 1);
+}
+
+TEST_F(ViewTest, ArrowsSetTheDirectionAndTheLastRowHoldsTheCursor) {
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_TRUE(view->typingDown());
+    view->setCursor(4, 10);
+    typeText(u"ab"_s);
+    EXPECT_EQ(view->cursorRow(), 10);
+    EXPECT_EQ(letterAt(4, 10), 'B');
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_FALSE(view->typingDown());
+    EXPECT_EQ(view->cursorColumn(), 5);
+    view->setCursor(13, 1);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->cursorColumn(), 13);
+}
+
+TEST_F(ViewTest, InsertTogglesAdvanceAndBackspaceAtTheFirstColumnClearsInPlace) {
+    QTest::keyClick(view, Qt::Key_Insert);
+    typeText(u"k"_s);
+    EXPECT_EQ(view->cursorColumn(), 1);
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_TRUE(view->automaticAdvance());
+
+    view->setCursor(1, 1);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(view->cursorColumn(), 1);
+    EXPECT_EQ(letterAt(1, 1), ' ');
+
+    view->setCursor(3, 1);
+    typeText(u"z"_s);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(view->cursorColumn(), 3);
+    EXPECT_EQ(letterAt(3, 1), ' ');
+}
+
+TEST_F(ViewTest, HitTestWithSqueezeAndTheFrameLineOutside) {
+    view->document().squeeze = 0.5;
+    messages.scriptInput(u"100"_s);
+    view->CmZoom(); // works the cell size out at once
+    const CellSize size = view->cellSize();
+    ASSERT_GT(size.c, 4);
+    const int m = 10;
+    EXPECT_EQ(view->hitTest({m + size.c * 3 / 2, m + 1}), QPoint(4, 1));
+    EXPECT_EQ(view->hitTest({m, m}), QPoint(1, 1));
+    EXPECT_EQ(view->hitTest({m - 1, m}), std::nullopt);
+    EXPECT_EQ(view->hitTest({m + 13 * size.f, m}), std::nullopt);
+    EXPECT_EQ(view->hitTest({m, m + 10 * size.c}), std::nullopt);
+}
+
+TEST_F(ViewTest, ZoomDoublesTheCellAndCancelChangesNothing) {
+    messages.scriptInput(u"100"_s);
+    view->CmZoom();
+    const CellSize before = view->cellSize();
+    const int rangeBefore = view->verticalScrollBar()->maximum();
+    messages.scriptInput(u"200"_s);
+    view->CmZoom();
+    EXPECT_EQ(messages.inputRequests().last().caption, u"Zoom ind eller ud på kryds"_s);
+    EXPECT_EQ(messages.inputRequests().last().initialText, u"100.00"_s);
+    EXPECT_NEAR(view->cellSize().c, 2 * before.c, 1);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), rangeBefore);
+    view->CmZoom(); // cancelled
+    EXPECT_DOUBLE_EQ(view->document().zoom, 2.0);
+}
+
+TEST_F(ViewTest, PenWidthsKeepValuesOutsideTheirRanges) {
+    const struct {
+        void (TVorkelWindow::*command)();
+        QString input;
+        int VorkelSettings::*setting;
+        int expected;
+    } cases[] = {
+        {&TVorkelWindow::CmArrowPenWidth, u"0"_s, &VorkelSettings::arrowPenWidth, 1},
+        {&TVorkelWindow::CmArrowPenWidth, u"31"_s, &VorkelSettings::arrowPenWidth, 1},
+        {&TVorkelWindow::CmArrowPenWidth, u"30"_s, &VorkelSettings::arrowPenWidth, 30},
+        {&TVorkelWindow::CmGridPenWidth, u"11"_s, &VorkelSettings::gridPenWidth, 1},
+        {&TVorkelWindow::CmGridPenWidth, u"0"_s, &VorkelSettings::gridPenWidth, 0},
+        {&TVorkelWindow::CmGridPenWidth, u"tyk"_s, &VorkelSettings::gridPenWidth, 0},
+        {&TVorkelWindow::CmLetterWeight, u"700"_s, &VorkelSettings::letterWeight, 700},
+        {&TVorkelWindow::CmLetterWeight, u"1001"_s, &VorkelSettings::letterWeight, 100},
+    };
+    for (const auto& c : cases) {
+        messages.scriptInput(c.input);
+        (view->*c.command)();
+        EXPECT_EQ(running->settings().*c.setting, c.expected) << c.input.toStdString();
+    }
+}
+
+TEST_F(ViewTest, ClueSqueezeAcceptsSixTo9999) {
+    const struct {
+        QString input;
+        int expected;
+    } cases[] = {{u"6"_s, 6}, {u"999"_s, 999}, {u"5"_s, 999}, {u"0"_s, 999}, {u"x"_s, 999}};
+    for (const auto& c : cases) {
+        messages.scriptInput(c.input);
+        frame->dispatch(Cmd::ClueSqueeze);
+        EXPECT_EQ(running->settings().clueSqueeze, c.expected) << c.input.toStdString();
+    }
+    EXPECT_EQ(messages.inputRequests()[0].caption, u"Mas skriften"_s);
+}
+
+TEST_F(ViewTest, ShowAllSolutionsFlipsEveryWindowAndCentringIsChecked) {
+    TVorkelMDIChild* second = frame->client()->CmFileNew();
+    child->view()->CmShowSolution(); // this one now hides the solution
+    frame->dispatch(Cmd::ShowAllSolutions);
+    EXPECT_EQ(running->settings().showSolution, 0);
+    EXPECT_EQ(child->view()->document().showSolution, 1);
+    EXPECT_EQ(second->view()->document().showSolution, 0);
+
+    frame->dispatch(Cmd::CentreClues);
+    EXPECT_EQ(running->settings().centreClues, 1);
+    EXPECT_TRUE(frame->action(Cmd::CentreClues)->isChecked());
+}
