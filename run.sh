@@ -18,7 +18,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: converting the samples headlessly."
     "$bin/vorkel-batch" convert samples/uge01.ktd out/uge01.ktd
     "$bin/vorkel-batch" convert samples/raa-kryds.txt out/raa-kryds.ktd
-    echo "Wrote out/uge01.ktd and out/raa-kryds.ktd (the raw crossword in .KTD form)."
+    for sample in uge01 alle-pile; do
+        "$bin/vorkel-batch" png "samples/$sample.ktd" "out/$sample.png" 1000
+    done
+    echo "Wrote out/uge01.ktd and out/raa-kryds.ktd (the raw crossword in .KTD form),"
+    echo "and the drawings out/uge01.png and out/alle-pile.png."
     exit 0
 fi
 
@@ -32,6 +36,6 @@ if [ ! -f "$TAVLIX_PREFIX/registry.reg" ]; then
     printf 'REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\Vorkel.Application\\Tegninger]\r\n@="%s"\r\n\r\n' \
         "$pix" > "$TAVLIX_PREFIX/registry.reg"
 fi
-cp -n samples/uge01.ktd samples/raa-kryds.txt out/work/ 2>/dev/null || true
+cp -n samples/*.ktd samples/raa-kryds.txt out/work/ 2>/dev/null || true
 cd out/work
 exec "$bin/vorkel" "$@"

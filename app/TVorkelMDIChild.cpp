@@ -18,7 +18,7 @@ TVorkelMDIChild::TVorkelMDIChild(VorkelSettings& settings, const QString& captio
     setWindowIcon(ResourceArt::documentIcon());
     setCaption(caption);
     translateSystemMenu();
-    resize(520, 420);
+    resize(760, 580);
 }
 
 void TVorkelMDIChild::setCaption(const QString& caption) {

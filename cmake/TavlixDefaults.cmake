@@ -16,6 +16,11 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
                     -Wcast-align -Woverloaded-virtual -Wformat=2)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports optimised std::optional<QString> moves as uninitialised;
+    # clang and the sanitizers check the real thing.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
 # Text in this code base is either Windows-1252 bytes (files, model) or QString
 # (user interface); never let the two meet by accident.
 add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY

@@ -1,6 +1,18 @@
 #include "MessageRecorder.h"
 
 namespace platform {
+namespace {
+
+// The next scripted answer, or the fallback when the script has run dry.
+template <typename T> T takeNext(std::deque<T>& script, T fallback) {
+    if (script.empty())
+        return fallback;
+    T next = script.front();
+    script.pop_front();
+    return next;
+}
+
+} // namespace
 
 MessageRecorder::MessageRecorder() : previous_(setMessageSink(this)) {}
 
@@ -10,49 +22,33 @@ MessageRecorder::~MessageRecorder() {
 
 Answer MessageRecorder::show(const Message& message) {
     messages_.append(message);
-    if (answers_.empty())
-        return defaultAnswer(message.buttons);
-    const Answer answer = answers_.front();
-    answers_.pop_front();
-    return answer;
+    return takeNext(answers_, defaultAnswer(message.buttons));
 }
 
 std::optional<QString> MessageRecorder::input(const InputRequest& request) {
     inputRequests_.append(request);
-    if (inputs_.empty())
-        return std::nullopt;
-    auto text = std::move(inputs_.front());
-    inputs_.pop_front();
-    return text;
+    return takeNext<std::optional<QString>>(inputs_, std::nullopt);
 }
 
 std::optional<QString> MessageRecorder::chooseFile(const FileRequest& request) {
     fileRequests_.append(request);
-    if (files_.empty())
-        return std::nullopt;
-    auto path = std::move(files_.front());
-    files_.pop_front();
-    return path;
+    return takeNext<std::optional<QString>>(files_, std::nullopt);
 }
 
 std::optional<FontChoice> MessageRecorder::chooseFont(const FontRequest& request) {
     fontRequests_.append(request);
-    if (fonts_.empty())
-        return std::nullopt;
-    auto font = std::move(fonts_.front());
-    fonts_.pop_front();
-    return font;
+    return takeNext<std::optional<FontChoice>>(fonts_, std::nullopt);
 }
 
 void MessageRecorder::clear() {
-    fontRequests_.clear();
-    fonts_.clear();
-    fileRequests_.clear();
-    files_.clear();
     messages_.clear();
     inputRequests_.clear();
+    fileRequests_.clear();
+    fontRequests_.clear();
     answers_.clear();
     inputs_.clear();
+    files_.clear();
+    fonts_.clear();
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/dc/Dc.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 
 using platform::Dc;
@@ -267,7 +268,9 @@ private:
             int v = cell_.LineWidth(a, n_);
             if (v == 0)
                 v = 1;
-            const int t = y0 + (a * v) / 4;
+            // The line's width is in units, so a * v / 4 lands several cells
+            // below for any real cell; the arrow's bar stays inside its own.
+            const int t = std::min(y0 + (a * v) / 4, y0 + 6 * a / 10);
             const int b = t >= y0 + 6 * a / 10 ? t : y0 + 6 * a / 10 + 1;
             polyline({x + a / 10, t}, {x + u, t}, {x + u, y0 + 9 * a / 10});
             head({x + u, y0 + 9 * a / 10}, {x + u - a16, b}, {x + u + a16, b});

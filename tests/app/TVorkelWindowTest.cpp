@@ -167,3 +167,33 @@ TEST_F(ViewTest, ShowAllSolutionsFlipsEveryWindowAndCentringIsChecked) {
     EXPECT_EQ(running->settings().centreClues, 1);
     EXPECT_TRUE(frame->action(Cmd::CentreClues)->isChecked());
 }
+
+TEST_F(ViewTest, FontDialogsSetTheFontsOfTheProgramAndTheActiveCrossword)
+{
+    platform::FontChoice choice;
+    choice.font.setFaceName("Liberation Serif");
+    choice.font.lfHeight = -18;
+    choice.font.lfWeight = 700;
+    choice.font.lfItalic = 1;
+    choice.font.lfEscapement = 900; // not taken: only the dialog's own fields are
+    choice.colour = 0x0000ff;
+    messages.scriptFont(choice);
+    frame->dispatch(Cmd::ClueFont);
+    ASSERT_EQ(messages.fontRequests().size(), 1);
+    EXPECT_EQ(messages.fontRequests()[0].initial.font.faceName(), QByteArray("Technical"));
+    const VorkelSettings& settings = running->settings();
+    EXPECT_EQ(settings.clueFont.faceName(), QByteArray("Liberation Serif"));
+    EXPECT_EQ(settings.clueFont.lfHeight, -18); // and so LedStor
+    EXPECT_EQ(settings.clueFont.lfWeight, 700);
+    EXPECT_EQ(settings.clueFont.lfItalic, 1);
+    EXPECT_EQ(settings.clueFont.lfEscapement, 0);
+    EXPECT_EQ(settings.clueColour, QColor(0, 0, 255));
+    EXPECT_EQ(view->document().clueFont, settings.clueFont);
+
+    frame->dispatch(Cmd::SolutionFont); // cancelled
+    EXPECT_EQ(settings.solutionFont.faceName(), QByteArray("Arial"));
+    messages.scriptFont(choice);
+    frame->dispatch(Cmd::SolutionFont);
+    EXPECT_EQ(view->document().solutionFont.faceName(), QByteArray("Liberation Serif"));
+    EXPECT_EQ(settings.letterColour, QColor(0, 0, 255));
+}
