@@ -32,7 +32,7 @@ fi
 export TAVLIX_PREFIX="$root/out/prefix"
 mkdir -p "$TAVLIX_PREFIX" out/work
 if [ ! -f "$TAVLIX_PREFIX/registry.reg" ]; then
-    pix="Z:${root//\//\\\\}\\\\samples"
+    pix="Z:${root//\//\\\\}\\\\resources\\\\pictures"
     printf 'REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\Vorkel.Application\\Tegninger]\r\n@="%s"\r\n\r\n' \
         "$pix" > "$TAVLIX_PREFIX/registry.reg"
 fi

@@ -13,10 +13,14 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/Win1252.h"
+#include "platform/ipc/RegisteredMessages.h"
+#include "platform/ipc/SharedBlock.h"
 #include "view/TVorkelWindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QLibrary>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +40,14 @@ TVorkelApp::TVorkelApp(int& argc, char** argv)
         platform::setDocumentOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 
     crosswordDialogData = KrydsDokument::crosswordFileDialog();
-    imageDialogData.filter = u"Image filer (*.bmp)|*.bmp|All Files (*.*)|*.*|"_s;
-    imageDialogData.defaultExtension = u"BMP"_s;
-    imageDialogData.options = platform::FileDialogData::Explorer |
-                              platform::FileDialogData::FileMustExist |
-                              platform::FileDialogData::OverwritePrompt;
+    pictures_.imageDialog.filter = u"Image filer (*.bmp)|*.bmp|All Files (*.*)|*.*|"_s;
+    pictures_.imageDialog.defaultExtension = u"BMP"_s;
+    pictures_.imageDialog.options = platform::FileDialogData::Explorer |
+                                    platform::FileDialogData::FileMustExist |
+                                    platform::FileDialogData::OverwritePrompt;
 
     startDirectory_ = QDir::currentPath();
+    pictures_.startDirectory = startDirectory_;
     const QString pixDefault = checkInstallation();
     settings_ = VorkelSettings::read(settingsFile_, platform::toWin1252(pixDefault));
     if (settings_.pictureFolder.size() < 2) {
@@ -82,10 +87,29 @@ void TVorkelApp::InitInstance() {
 void TVorkelApp::InitMainWindow() {
     frame_ = std::make_unique<TVorkelFrame>(*this);
     frame_->show();
+    // Builders and the recent-files list reach the program by message.
+    listener_ = new platform::MessageListener(this);
+    connect(listener_, &platform::MessageListener::received, this,
+            &TVorkelApp::onRegisteredMessage);
+    loadPictureChooser();
     if (checkInstallation().size() < 2) {
         platform::showMessage(u"Programmet er ikke installeret korrekt"_s, u"Error"_s,
                               platform::Icon::Stop);
     }
+}
+
+void TVorkelApp::loadPictureChooser() {
+    using Entry = int (*)(char*, const char*, const char*, const char*, const char*, const char*,
+                          const char*, int, int, int, int, int, int, int, int, int);
+    chooserLibrary_ = std::make_unique<QLibrary>(
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"bmpchooser"_s));
+    const auto entry = reinterpret_cast<Entry>(chooserLibrary_->resolve("GetBitMapFileName"));
+    if (!entry)
+        return; // pictures can still be placed from the file dialog
+    pictures_.chooser = [entry](char* result, const QByteArray& folder) {
+        return entry(result, folder.constData(), "bmps.ext", "V\xe6lg en tegning", "&OK",
+                     "&Fortryd", "Find p\xe5 disk", 500, 350, 80, 70, 5, 3, 10, 8062, 100);
+    };
 }
 
 void TVorkelApp::CmGeneralZoom() {
@@ -177,6 +201,52 @@ void TVorkelApp::openDroppedFiles(const QStringList& paths) {
         return;
     for (const QString& path : paths)
         frame_->client()->OpenByPath(path);
+}
+
+void TVorkelApp::onRegisteredMessage(const QString& name, quint64 wParam, qint64) {
+    if (!frame_)
+        return;
+    if (name == u"MRUFILEMESSAGE") {
+        CmRecentFile(static_cast<int>(wParam));
+        return;
+    }
+    if (name != u"FraByggerMsg")
+        return;
+    if (wParam == 2) {
+        frame_->showNormal();
+        frame_->raise();
+        frame_->activateWindow();
+        return;
+    }
+    if (wParam != 1)
+        return;
+    platform::SharedBlock* block = frame_->client()->handoffBlock();
+    if (!block) {
+        // No path to be had: a new crossword.
+        QTimer::singleShot(0, this, [this] { frame_->client()->OpenByPath(QString()); });
+        return;
+    }
+    // The block is read at once, so the builder may use it again as soon as
+    // it has the answer; the window opens, and any message shows, after the
+    // answer has gone back.
+    const auto handed = platform::SharedBlock::readPath(block->read());
+    QTimer::singleShot(0, this, [this, handed] { openHandedPath(handed); });
+}
+
+void TVorkelApp::openHandedPath(const platform::SharedBlock::HandoffPath& handed) {
+    if (!frame_)
+        return;
+    if (handed.result != platform::SharedBlock::PathResult::Ok) {
+        // Read only inside the block; a path that does not end there, or is
+        // longer than a path may be, is not opened.
+        platform::showMessage(
+            u"Byggeprogrammet har afleveret en ugyldig sti (%1).\nKrydsen er ikke åbnet."_s.arg(
+                handed.result == platform::SharedBlock::PathResult::TooLong ? u"mere end 259 tegn"_s
+                                                                            : u"uden afslutning"_s),
+            u"Fra byggeprogrammet"_s, platform::Icon::Exclamation);
+        return;
+    }
+    frame_->client()->OpenByPath(platform::hostPath(platform::fromWin1252(handed.path)));
 }
 
 void TVorkelApp::CmSaveSettings() {

@@ -4,11 +4,17 @@
 #include "app/core/VorkelSettings.h"
 #include "platform/FileDialogData.h"
 #include "platform/ProfileFile.h"
+#include "platform/ipc/SharedBlock.h"
 #include "platform/widgets/DialogMessageSink.h"
+#include "view/PictureServices.h"
 
 #include <QApplication>
 #include <memory>
 
+class QLibrary;
+namespace platform {
+class MessageListener;
+}
 class TVorkelFrame;
 
 // The drawing program's application object: reads the program-wide
@@ -31,9 +37,9 @@ public:
     platform::ProfileFile& settingsFile() { return settingsFile_; }
     TVorkelFrame* frame() const { return frame_.get(); }
     RecentFiles& recentFiles() { return recentFiles_; }
+    PictureServices& pictureServices() { return pictures_; }
 
     platform::FileDialogData crosswordDialogData;
-    platform::FileDialogData imageDialogData;
 
     // "Generel &Zoom %": the zoom of windows opened from now on.
     void CmGeneralZoom();
@@ -53,6 +59,9 @@ public:
     void CmRecentFile(int id);
     // Files dropped on the main window, opened in the order given.
     void openDroppedFiles(const QStringList& paths);
+    // A registered message from another program: "FraByggerMsg" (1 open the
+    // path in the hand-off block, 2 come to the front) or "MRUFILEMESSAGE".
+    void onRegisteredMessage(const QString& name, quint64 wParam, qint64 lParam);
 
 private:
     void InitMainWindow();
@@ -60,6 +69,9 @@ private:
     bool chooseFont(platform::LogFont& font, QColor& colour);
     // Reads the installation's picture folder; warns when it is missing.
     QString checkInstallation();
+    void openHandedPath(const platform::SharedBlock::HandoffPath& handed);
+    // The picture chooser library beside the program, if it is there.
+    void loadPictureChooser();
 
     platform::DialogMessageSink dialogSink_;
     bool ownsSink_ = false;
@@ -67,5 +79,8 @@ private:
     RecentFiles recentFiles_;
     VorkelSettings settings_;
     QString startDirectory_;
+    PictureServices pictures_;
+    std::unique_ptr<QLibrary> chooserLibrary_;
+    platform::MessageListener* listener_ = nullptr;
     std::unique_ptr<TVorkelFrame> frame_;
 };

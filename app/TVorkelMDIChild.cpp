@@ -9,9 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-TVorkelMDIChild::TVorkelMDIChild(VorkelSettings& settings, const QString& caption, QWidget* parent)
+TVorkelMDIChild::TVorkelMDIChild(VorkelSettings& settings, PictureServices& pictures,
+                                 const QString& caption, QWidget* parent)
     : QMdiSubWindow(parent), view_(new TVorkelWindow(
-                                 settings, [this] { return caption_; },
+                                 settings, pictures, [this] { return caption_; },
                                  [this](const QString& c) { setCaption(c); }, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view_);

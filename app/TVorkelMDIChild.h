@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 
+struct PictureServices;
 struct VorkelSettings;
 class TVorkelWindow;
 
@@ -10,7 +11,8 @@ class TVorkelWindow;
 class TVorkelMDIChild : public QMdiSubWindow {
     Q_OBJECT
 public:
-    TVorkelMDIChild(VorkelSettings& settings, const QString& caption, QWidget* parent = nullptr);
+    TVorkelMDIChild(VorkelSettings& settings, PictureServices& pictures, const QString& caption,
+                    QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);

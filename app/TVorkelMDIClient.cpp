@@ -7,7 +7,10 @@
 
 using namespace Qt::StringLiterals;
 
-TVorkelMDIClient::TVorkelMDIClient(TVorkelApp& app, QWidget* parent) : QMdiArea(parent), app_(app) {
+TVorkelMDIClient::TVorkelMDIClient(TVorkelApp& app, QWidget* parent)
+    : QMdiArea(parent), app_(app),
+      handoffBlock_(platform::SharedBlock::createOrOpen(u"FraByggerMappingId"_s,
+                                                        platform::SharedBlock::kHandoffSize)) {
     setBackground(QColor(0x80, 0x80, 0x80));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -28,7 +31,7 @@ QList<TVorkelMDIChild*> TVorkelMDIClient::children() const {
 
 TVorkelMDIChild* TVorkelMDIClient::addChild(const QString& caption) {
     const bool maximised = activeChild() && activeChild()->isMaximized();
-    auto* child = new TVorkelMDIChild(app_.settings(), caption);
+    auto* child = new TVorkelMDIChild(app_.settings(), app_.pictureServices(), caption);
     addSubWindow(child);
     if (maximised)
         child->showMaximized();

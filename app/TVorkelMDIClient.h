@@ -2,6 +2,10 @@
 
 #include <QMdiArea>
 
+#include "platform/ipc/SharedBlock.h"
+
+#include <memory>
+
 class TVorkelApp;
 class TVorkelMDIChild;
 
@@ -29,8 +33,13 @@ public:
     // Closes every crossword window that agrees to close; false when one refused.
     bool closeAllChildren();
 
+    // The block through which a builder hands over the path of a raw
+    // crossword; null when it could be neither made nor opened.
+    platform::SharedBlock* handoffBlock() const { return handoffBlock_.get(); }
+
 private:
     TVorkelMDIChild* addChild(const QString& caption);
 
     TVorkelApp& app_;
+    std::unique_ptr<platform::SharedBlock> handoffBlock_;
 };

@@ -1,5 +1,6 @@
 #include "DibFile.h"
 
+#include "platform/DibLayout.h"
 #include "platform/Messages.h"
 
 #include <QFile>
@@ -31,10 +32,21 @@ std::optional<Loaded> Load(const QString& hostPath) {
     if (dib.size() != dibSize)
         return std::nullopt;
 
+    return fromBytes(std::move(dib));
+}
+
+std::optional<Loaded> fromBytes(QByteArray dib) {
+    if (dib.size() < 4)
+        return std::nullopt;
     const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
     if (headerSize < 12 || (headerSize > 12 && headerSize < 16))
         return std::nullopt;
-    return Loaded{std::move(dib), static_cast<std::int32_t>(dibSize)};
+    // A bitmap whose colours, rows or bits claim more than the file holds
+    // would have the painter read past it.
+    if (!platform::parseDib(dib))
+        return std::nullopt;
+    const auto size = static_cast<std::int32_t>(dib.size());
+    return Loaded{std::move(dib), size};
 }
 
 } // namespace DibFile

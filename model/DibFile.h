@@ -17,4 +17,8 @@ struct Loaded {
 // a file that is no bitmap is refused silently.
 std::optional<Loaded> Load(const QString& hostPath);
 
+// The checks of Load on a bitmap already in memory (the file without its
+// file header): a header size the format knows, and a layout that fits.
+std::optional<Loaded> fromBytes(QByteArray dib);
+
 } // namespace DibFile

@@ -1,6 +1,7 @@
 #include "TVorkelWindow.h"
 
 #include "GridPainter.h"
+#include "PicturePlacement.h"
 #include "app/core/VorkelSettings.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
@@ -11,16 +12,19 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-TVorkelWindow::TVorkelWindow(VorkelSettings& settings, std::function<QString()> caption,
+TVorkelWindow::TVorkelWindow(VorkelSettings& settings, PictureServices& pictures,
+                             std::function<QString()> caption,
                              std::function<void(const QString&)> setCaption, QWidget* parent)
-    : QAbstractScrollArea(parent), settings_(settings), doc_(settings.documentDefaults()),
-      caption_(std::move(caption)), setCaption_(std::move(setCaption)) {
+    : QAbstractScrollArea(parent), settings_(settings), pictures_(pictures),
+      doc_(settings.documentDefaults()), caption_(std::move(caption)),
+      setCaption_(std::move(setCaption)) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -187,6 +191,24 @@ void TVorkelWindow::keyPressEvent(QKeyEvent* event) {
         break;
     }
     }
+    repaintAll();
+}
+
+void TVorkelWindow::mousePressEvent(QMouseEvent* event) {
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    const bool pictureClick =
+        event->button() == Qt::MiddleButton ||
+        (event->button() == Qt::LeftButton && (keys & (Qt::ShiftModifier | Qt::ControlModifier)));
+    // Plain left and right clicks open the clue editor and the divider
+    // dialog once they exist.
+    if (!pictureClick)
+        return;
+    PicturePlacement::Click click;
+    click.point = event->position().toPoint() + scrollPosition() * kScrollUnit;
+    click.withCtrl = keys & Qt::ControlModifier;
+    click.cell = size_;
+    click.margin = margin_;
+    PicturePlacement::pictureClick(doc_, pictures_, settings_.pictureFolder, click, this);
     repaintAll();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaintSettings.h"
+#include "PictureServices.h"
 #include "model/KrydsDokument.h"
 
 #include <QAbstractScrollArea>
@@ -21,8 +22,9 @@ public:
     // caption reads the child window's caption, which is the crossword's
     // file name; setCaption changes it after a "save as". settings are the
     // program-wide ones, shared by every window.
-    TVorkelWindow(VorkelSettings& settings, std::function<QString()> caption,
-                  std::function<void(const QString&)> setCaption, QWidget* parent = nullptr);
+    TVorkelWindow(VorkelSettings& settings, PictureServices& pictures,
+                  std::function<QString()> caption, std::function<void(const QString&)> setCaption,
+                  QWidget* parent = nullptr);
 
     KrydsDokument& document() { return doc_; }
     const KrydsDokument& document() const { return doc_; }
@@ -61,6 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -79,6 +82,7 @@ private:
                               int maxLength);
 
     VorkelSettings& settings_;
+    PictureServices& pictures_;
     KrydsDokument doc_;
     std::function<QString()> caption_;
     std::function<void(const QString&)> setCaption_;

@@ -168,8 +168,7 @@ TEST_F(ViewTest, ShowAllSolutionsFlipsEveryWindowAndCentringIsChecked) {
     EXPECT_TRUE(frame->action(Cmd::CentreClues)->isChecked());
 }
 
-TEST_F(ViewTest, FontDialogsSetTheFontsOfTheProgramAndTheActiveCrossword)
-{
+TEST_F(ViewTest, FontDialogsSetTheFontsOfTheProgramAndTheActiveCrossword) {
     platform::FontChoice choice;
     choice.font.setFaceName("Liberation Serif");
     choice.font.lfHeight = -18;

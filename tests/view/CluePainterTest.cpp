@@ -85,11 +85,9 @@ TEST(CluePainter, EveryMarkerDrawsItsStrokes) {
                  kArrowPen)},
         // 100 * LineWidth(100, 1) / 4 would be 400, four cells down: the bar
         // stays at 6/10 of its own cell.
-        {"}", strokes({{{10, 60}, {0, 60}},
-                       {{0, 60}, {0, 90}},
-                       {{0, 90}, {-6, 60}},
-                       {{0, 90}, {6, 60}}},
-                      kArrowPen)},
+        {"}",
+         strokes({{{10, 60}, {0, 60}}, {{0, 60}, {0, 90}}, {{0, 90}, {-6, 60}}, {{0, 90}, {6, 60}}},
+                 kArrowPen)},
         {"\xa4",
          strokes({{{90, 25}, {0, 25}}, {{0, 25}, {0, 80}}, {{0, 80}, {-6, 60}}, {{0, 80}, {6, 60}}},
                  kArrowPen)},

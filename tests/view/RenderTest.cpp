@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "model/KtdReader.h"
 #include "platform/MessageRecorder.h"
 #include "view/GridPainter.h"
@@ -71,4 +73,28 @@ TEST_F(Render, FrameLettersCluesAndArrowsLandInTheirCells) {
     // The blue arrow of "DYR|]" in (1, 1), the black one of "LYS|>" reaching into (7, 1).
     EXPECT_TRUE(anyPixel(cell(1, 1), QColor(0, 0, 255)));
     EXPECT_FALSE(anyPixel(cell(3, 1), QColor(0, 0, 255)));
+}
+
+TEST_F(Render, PicturesOfEveryDepthAreDrawnInTheirColours) {
+    const QRgb colour = qRgb(200, 40, 120);
+    for (int bits : {1, 4, 8, 16, 24, 32}) {
+        for (bool topDown : {false, true}) {
+            KrydsDokument small;
+            small.resetGrid(3, 3);
+            small.zoom = 1.0;
+            Tegning picture;
+            picture.Kol = 1;
+            picture.Raekke = 1;
+            picture.Dib = testfiles::solidBitmap(bits, 6, 4, colour, topDown).mid(14);
+            small.tegninger.push_back(picture);
+            const QImage drawn = renderImage(small, QSize(500, 500), PaintSettings());
+            // 3 rows + 2 in 500: cells of 100; the picture covers cell (2, 2).
+            const QColor centre = drawn.pixelColor(10 + 150, 10 + 150);
+            // 16 bits keep five bits a channel.
+            EXPECT_NEAR(centre.red(), 200, 8) << bits;
+            EXPECT_NEAR(centre.green(), 40, 8) << bits;
+            EXPECT_NEAR(centre.blue(), 120, 8) << bits;
+            EXPECT_EQ(drawn.pixelColor(10 + 50, 10 + 50), QColor(Qt::white)) << bits;
+        }
+    }
 }

@@ -108,6 +108,33 @@ TEST(DibImage, DecodesEveryDepthAndHeaderKind) {
     }
 }
 
+// 16 bits (5-5-5 by default) and colour masks for 16 and 32 bits.
+TEST(DibImage, MaskedPixelsAreSpreadToEightBitsAChannel) {
+    const struct {
+        const char* name;
+        const char* dib;
+        QRgb pixel;
+    } cases[] = {
+        {"16 bits, red",
+         "28000000 01000000 01000000 0100 1000 00000000 00000000 00000000 00000000"
+         " 00000000 00000000 007c0000",
+         qRgb(255, 0, 0)},
+        {"32 bits with masks, green",
+         "28000000 01000000 01000000 0100 2000 03000000 00000000 00000000 00000000 00000000"
+         " 00000000 0000ff00 00ff0000 ff000000 00ff0000",
+         qRgb(0, 255, 0)},
+        {"16 bits 5-6-5 masks, blue",
+         "28000000 01000000 01000000 0100 1000 03000000 00000000 00000000 00000000 00000000"
+         " 00000000 00f80000 e0070000 1f000000 1f000000",
+         qRgb(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QImage> image = dibToImage(hex(c.dib));
+        ASSERT_TRUE(image.has_value()) << c.name;
+        EXPECT_EQ(image->pixel(0, 0), c.pixel) << c.name;
+    }
+}
+
 TEST(DibImage, LaterHeadersAreReadLikeTheInfoHeader) {
     // The same 24-bit picture with a 124-byte header: the fields past the
     // first 40 bytes are not needed for an uncompressed bitmap.
@@ -147,11 +174,6 @@ TEST(DibImage, BrokenOnesAreRefused) {
                  " 00000000 ffffff00 00000000 0200 0001"},
         {"RLE4", "28000000 02000000 02000000 0100 0400 02000000 00000000 00000000 00000000 02000000"
                  " 00000000 ffffff00 00000000 0200 0001"},
-        {"bit fields",
-         "28000000 01000000 01000000 0100 2000 03000000 00000000 00000000 00000000 00000000"
-         " 00000000 0000ff00 00ff0000 ff000000 ffffffff"},
-        {"16 bits", "28000000 01000000 01000000 0100 1000 00000000 00000000 00000000 00000000"
-                    " 00000000 00000000 ffff0000"},
         {"2 bits", "28000000 01000000 01000000 0100 0200 00000000 00000000 00000000 00000000"
                    " 00000000 00000000 00000000 00000000 00000000 00000000 00000000"},
         {"core 32 bits", "0c000000 0100 0100 0100 2000 ffffffff"},
