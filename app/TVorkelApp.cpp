@@ -7,6 +7,8 @@
 #include "app/core/DisplayKeyData.h"
 #include "app/core/FileTypeRegistration.h"
 #include "app/core/TProjectRCVersion.h"
+#include "dialogs/TLedeDialog.h"
+#include "dialogs/TSizeDialog.h"
 #include "model/KrydsDokument.h"
 #include "platform/DrivePaths.h"
 #include "platform/Messages.h"
@@ -19,6 +21,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLibrary>
 #include <QTimer>
 
@@ -48,6 +51,7 @@ TVorkelApp::TVorkelApp(int& argc, char** argv)
 
     startDirectory_ = QDir::currentPath();
     pictures_.startDirectory = startDirectory_;
+    functionKeys_ = FunctionKeySetups(startDirectory_);
     const QString pixDefault = checkInstallation();
     settings_ = VorkelSettings::read(settingsFile_, platform::toWin1252(pixDefault));
     if (settings_.pictureFolder.size() < 2) {
@@ -176,6 +180,30 @@ void TVorkelApp::CmClueSqueeze() {
         settings_.clueSqueeze = value;
         settings_.clueSqueezeFactor = static_cast<float>(value);
     }
+}
+
+void TVorkelApp::editClue(TVorkelWindow& view, int x, int y) {
+    Samling& grid = view.document().grid;
+    if (!grid.contains(x, y))
+        return;
+    KPoint& cell = grid.Cell(x, y);
+    const KPoint before = cell;
+    const int systemFontHeight = QFontMetrics(view.font()).height();
+    if (!TLedeDialog::editCell(grid, x, y, settings_, functionKeys_, wordBase_, systemFontHeight,
+                               &view))
+        return;
+    // The editor wrote the cell; put it back and apply the result as one
+    // step that can be undone.
+    const KPoint edited = cell;
+    cell = before;
+    view.replaceCell(x, y, edited, u"Rediger ledeord"_s);
+}
+
+void TVorkelApp::CmStartSize() {
+    const auto size = TSizeDialog::askSize(
+        settings_.defaultSize, {}, [](TSizeDialog& dialog) { return dialog.exec(); }, frame_.get());
+    if (size)
+        settings_.defaultSize = *size;
 }
 
 void TVorkelApp::CmAbout() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/FunctionKeySetups.h"
 #include "app/core/RecentFiles.h"
 #include "app/core/VorkelSettings.h"
 #include "platform/FileDialogData.h"
@@ -12,6 +13,8 @@
 #include <memory>
 
 class QLibrary;
+class TVorkelWindow;
+class SymBase;
 namespace platform {
 class MessageListener;
 }
@@ -38,6 +41,9 @@ public:
     TVorkelFrame* frame() const { return frame_.get(); }
     RecentFiles& recentFiles() { return recentFiles_; }
     PictureServices& pictureServices() { return pictures_; }
+    // The word-base client, once the program has started it.
+    SymBase* wordBase() const { return wordBase_; }
+    void setWordBase(SymBase* client) { wordBase_ = client; }
 
     platform::FileDialogData crosswordDialogData;
 
@@ -47,6 +53,11 @@ public:
     // solution letters, for the active crossword and windows opened later.
     void CmClueFont();
     void CmSolutionFont();
+    // "Start Størrelse": the size of crosswords made from now on.
+    void CmStartSize();
+    // The clue editor on a cell of a crossword window.
+    void editClue(TVorkelWindow& view, int x, int y);
+    FunctionKeySetups& functionKeys() { return functionKeys_; }
     // "M&as Font": how narrow clue text is drawn, in percent.
     void CmClueSqueeze();
     // "Gem Op&sætning": writes the settings for the next start.
@@ -80,7 +91,9 @@ private:
     VorkelSettings settings_;
     QString startDirectory_;
     PictureServices pictures_;
+    FunctionKeySetups functionKeys_{QString()};
     std::unique_ptr<QLibrary> chooserLibrary_;
     platform::MessageListener* listener_ = nullptr;
+    SymBase* wordBase_ = nullptr;
     std::unique_ptr<TVorkelFrame> frame_;
 };

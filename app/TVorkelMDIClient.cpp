@@ -32,6 +32,9 @@ QList<TVorkelMDIChild*> TVorkelMDIClient::children() const {
 TVorkelMDIChild* TVorkelMDIClient::addChild(const QString& caption) {
     const bool maximised = activeChild() && activeChild()->isMaximized();
     auto* child = new TVorkelMDIChild(app_.settings(), app_.pictureServices(), caption);
+    TVorkelWindow* view = child->view();
+    connect(view, &TVorkelWindow::clueEditorRequested, this,
+            [this, view](int x, int y) { app_.editClue(*view, x, y); });
     addSubWindow(child);
     if (maximised)
         child->showMaximized();

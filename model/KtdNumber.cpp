@@ -78,6 +78,17 @@ std::string_view Formatter::format(double value) {
     return {entry.text, entry.length};
 }
 
+std::string formatFixed(double value) {
+    if (std::isnan(value))
+        value = 0.0;
+    else if (std::isinf(value))
+        value = value > 0 ? DBL_MAX : -DBL_MAX;
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
 QByteArray formatDouble(double value) {
     std::string out;
     appendDouble(out, value);

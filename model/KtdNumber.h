@@ -14,6 +14,9 @@ namespace KtdNumber {
 
 void appendDouble(std::string& out, double value);
 QByteArray formatDouble(double value);
+// Fixed notation with six decimals, like C's %#f (38.000000, -0.100000);
+// non-finite values are kept finite as above.
+std::string formatFixed(double value);
 
 // Formats doubles, remembering the text of recent values: a crossword holds
 // few distinct layout values (45.0000, 0.360000, ... in thousands of cells),

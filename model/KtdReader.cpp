@@ -125,7 +125,7 @@ void readClueCell(KtdInput& in, KPoint& cell) {
     }
 }
 
-void readCell(KtdInput& in, KPoint& cell) {
+void readCellRecord(KtdInput& in, KPoint& cell) {
     const auto keyword = in.word();
     if (!keyword)
         return;
@@ -164,7 +164,7 @@ void readCells(KtdInput& in, KrydsDokument& doc) {
         }
         in.integer(); // the row number
         for (int c = 0; c < bredde; ++c)
-            readCell(in, doc.grid.Cell(c + 1, r + 1));
+            readCellRecord(in, doc.grid.Cell(c + 1, r + 1));
         in.word(); // "END"
         in.integer();
         if (in.failed()) {
@@ -307,6 +307,10 @@ Context Context::forCurrentFolder() {
 
 std::optional<DibFile::Loaded> loadPictureFromDisk(const QByteArray& path) {
     return DibFile::Load(platform::hostPath(platform::fromWin1252(path)));
+}
+
+void ReadCell(KtdInput& in, KPoint& cell) {
+    readCellRecord(in, cell);
 }
 
 Result ReadBytes(KrydsDokument& doc, QByteArrayView bytes, const Context& context) {

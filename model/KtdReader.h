@@ -3,6 +3,8 @@
 #include "DibFile.h"
 #include "KrydsDokument.h"
 
+class KtdInput;
+
 #include <QString>
 #include <functional>
 
@@ -34,6 +36,10 @@ constexpr int kMaxSide = 100;
 
 Result Read(KrydsDokument& doc, const QString& path, const Context& context);
 Result ReadBytes(KrydsDokument& doc, QByteArrayView bytes, const Context& context);
+
+// Reads one cell record ("BOGSTAV" or "LEDEORD" and its fields) into cell;
+// a wrong keyword is reported and leaves the cell as it was.
+void ReadCell(KtdInput& in, KPoint& cell);
 
 // Loads a picture path from a file: Windows paths are mapped to the host.
 std::optional<DibFile::Loaded> loadPictureFromDisk(const QByteArray& path);

@@ -23,7 +23,10 @@ namespace {
 // of varying length.
 class Builder {
 public:
-    explicit Builder(qsizetype expectedSize) { out_.reserve(expectedSize + kSpare); }
+    explicit Builder(qsizetype expectedSize, NumberStyle style = NumberStyle::SixDigits)
+        : style_(style) {
+        out_.reserve(expectedSize + kSpare);
+    }
 
     QByteArray result() {
         out_.resize(size_);
@@ -41,6 +44,11 @@ public:
         number(v);
     }
     void real(double v) {
+        if (style_ == NumberStyle::SixDecimals) {
+            const std::string fixed = KtdNumber::formatFixed(v);
+            piece(fixed.data(), fixed.size());
+            return;
+        }
         const std::string_view s = numbers_.format(v);
         room(s.size());
         // A cached text sits in a whole slot that may be copied as one.
@@ -56,6 +64,14 @@ public:
             line();
         else
             byte(c);
+    }
+
+    void cell(const KPoint& c) {
+        line();
+        if (c.Led)
+            clueCell(c);
+        else
+            letterCell(c);
     }
 
     void letterCell(const KPoint& cell) {
@@ -140,6 +156,7 @@ private:
         text(cell.BundKant ? "\t1" : "\t0");
     }
 
+    NumberStyle style_;
     QByteArray out_;
     qsizetype size_ = 0;
     KtdNumber::Formatter numbers_;
@@ -159,12 +176,7 @@ QByteArray Bytes(const KrydsDokument& doc) {
         file.text("BEGIN");
         file.tabInt(r);
         for (int c = 0; c < bredde; ++c) {
-            const KPoint& cell = doc.grid.Cell(c + 1, r + 1);
-            file.line();
-            if (cell.Led)
-                file.clueCell(cell);
-            else
-                file.letterCell(cell);
+            file.cell(doc.grid.Cell(c + 1, r + 1));
         }
         file.line();
         file.text("END");
@@ -180,6 +192,12 @@ QByteArray Bytes(const KrydsDokument& doc) {
             file.picture(doc.tegninger[i], i + 1 == doc.tegninger.size());
     }
     return file.result();
+}
+
+QByteArray CellRecord(const KPoint& cell, NumberStyle style) {
+    Builder record(600, style);
+    record.cell(cell);
+    return record.result();
 }
 
 bool Write(KrydsDokument& doc, const QString& path) {

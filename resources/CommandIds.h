@@ -50,6 +50,9 @@ enum : int {
     HelpContents = 2001,
     HelpOnHelp = 2002,
     About = 2009,
+    // Undo and redo, beyond the old program's menu.
+    Undo = 24390,
+    Redo = 24391,
     // Toolbar picture of "Se/Gem Løsning"
     SolutionPicture = 23,
 };

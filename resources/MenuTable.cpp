@@ -14,6 +14,8 @@ const QList<Popup>& mainMenu() {
           {Cmd::FileClose, u"&Luk"_s},
           {Cmd::FileSave, u"&Gem"_s},
           {Cmd::FileSaveAs, u"Gem &som..."_s},
+          {Cmd::Undo, u"&Fortryd\tCtrl+Z"_s},
+          {Cmd::Redo, u"G&entag\tCtrl+Y"_s},
           {Cmd::PrintPreview, u"Print Pre&view..."_s},
           {Cmd::Print, u"&Print..."_s},
           {Cmd::PrintSetup, u"P&rint Opsæt..."_s},

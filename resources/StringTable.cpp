@@ -16,6 +16,8 @@ QString text(int id) {
         {Cmd::FileClose, u"Luk det aktive vindue"_s},
         {Cmd::FileSave, u"Gem den aktive kryds"_s},
         {Cmd::FileSaveAs, u"Gem den aktive kryds under nyt navn"_s},
+        {Cmd::Undo, u"Fortryd den seneste ændring af krydsen"_s},
+        {Cmd::Redo, u"Gentag den ændring der blev fortrudt"_s},
         {Cmd::PrintPreview, u"Smugkik på hvordan et print vil se ud"_s},
         {Cmd::Print, u"Udskriv kryds"_s},
         {Cmd::PrintSetup, u"Opsæt printeren muligheder"_s},

@@ -1,8 +1,11 @@
 #include "TVorkelWindow.h"
 
+#include "DocumentUndo.h"
 #include "GridPainter.h"
 #include "PicturePlacement.h"
 #include "app/core/VorkelSettings.h"
+#include "dialogs/Skilledia.h"
+#include "dialogs/TSizeDialog.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
 #include "model/LetterTable.h"
@@ -35,14 +38,45 @@ TVorkelWindow::TVorkelWindow(VorkelSettings& settings, PictureServices& pictures
     if (start.Hojde > 0 && 10 * start.Bredde / start.Hojde > 16)
         horizontal = (15 * start.Bredde / start.Hojde) * 11 / 20;
     setScrollRange(horizontal, 16);
+    // Undoing back to what was read or saved makes the crossword unchanged.
+    connect(&undo_, &QUndoStack::indexChanged, this, &TVorkelWindow::afterUndoOrRedo);
+}
+
+void TVorkelWindow::afterUndoOrRedo() {
+    doc_.modified = undo_.isClean() ? 0 : 1;
+    repaintAll();
+}
+
+void TVorkelWindow::changeCells(const QString& what, const std::vector<QPoint>& cells,
+                                const std::function<void()>& change) {
+    std::vector<DocumentUndo::CellState> before;
+    for (const QPoint& p : cells) {
+        if (doc_.grid.contains(p.x(), p.y()))
+            before.push_back({p.x(), p.y(), doc_.grid.Cell(p.x(), p.y())});
+    }
+    change();
+    doc_.modified = 1;
+    undo_.push(DocumentUndo::cellsStep(what, doc_, std::move(before), [this] { repaintAll(); }));
+}
+
+void TVorkelWindow::changeGrid(const QString& what, const std::function<void()>& change) {
+    Samling before = doc_.grid;
+    const WKryds beforeSize = doc_.size;
+    change();
+    doc_.modified = 1;
+    undo_.push(DocumentUndo::gridStep(what, doc_, std::move(before), beforeSize,
+                                      [this] { repaintAll(); }));
 }
 
 void TVorkelWindow::readFile(const QString& path, const QString& startDirectory) {
     auto context = KtdReader::Context::forCurrentFolder();
     context.startDirectory = startDirectory;
     // "Gem som" offers the file's own name to start with.
-    if (KtdReader::Read(doc_, path, context) == KtdReader::Result::Read)
+    if (KtdReader::Read(doc_, path, context) == KtdReader::Result::Read) {
         doc_.fileDialog.fileName = path;
+        undo_.clear();
+        undo_.setClean();
+    }
     repaintAll();
 }
 
@@ -171,12 +205,14 @@ void TVorkelWindow::keyPressEvent(QKeyEvent* event) {
                 moveLeft();
         }
         doc_.modified = 1;
-        if (!doc_.grid.Cell(column_, row_).isClue())
-            doc_.grid.Cell(column_, row_).SetLetter(' ');
+        if (!doc_.grid.Cell(column_, row_).isClue()) {
+            changeCells(u"Slet bogstav"_s, {{column_, row_}},
+                        [this] { doc_.grid.Cell(column_, row_).SetLetter(' '); });
+        }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The clue editor opens here once it exists.
+        editClue(column_, row_);
         break;
     case Qt::Key_Insert:
         advance_ = !advance_;
@@ -199,16 +235,25 @@ void TVorkelWindow::mousePressEvent(QMouseEvent* event) {
     const bool pictureClick =
         event->button() == Qt::MiddleButton ||
         (event->button() == Qt::LeftButton && (keys & (Qt::ShiftModifier | Qt::ControlModifier)));
-    // Plain left and right clicks open the clue editor and the divider
-    // dialog once they exist.
-    if (!pictureClick)
+    if (!pictureClick) {
+        const auto cell = hitTest(event->position().toPoint());
+        if (!cell)
+            return;
+        if (event->button() == Qt::LeftButton)
+            editClue(cell->x(), cell->y());
+        else if (event->button() == Qt::RightButton)
+            editDividers(cell->x(), cell->y());
         return;
+    }
     PicturePlacement::Click click;
     click.point = event->position().toPoint() + scrollPosition() * kScrollUnit;
     click.withCtrl = keys & Qt::ControlModifier;
     click.cell = size_;
     click.margin = margin_;
-    PicturePlacement::pictureClick(doc_, pictures_, settings_.pictureFolder, click, this);
+    std::vector<Tegning> before = doc_.tegninger;
+    if (PicturePlacement::pictureClick(doc_, pictures_, settings_.pictureFolder, click, this))
+        undo_.push(DocumentUndo::picturesStep(u"Tegning"_s, doc_, std::move(before),
+                                              [this] { repaintAll(); }));
     repaintAll();
 }
 
@@ -221,7 +266,8 @@ void TVorkelWindow::typeCharacter(unsigned char ch) {
         QApplication::beep();
         return;
     }
-    cell.SetLetter(ch == ' ' ? ' ' : static_cast<char>(LetterTable::Map(ch)));
+    const char letter = ch == ' ' ? ' ' : static_cast<char>(LetterTable::Map(ch));
+    changeCells(u"Skriv bogstav"_s, {{column_, row_}}, [&cell, letter] { cell.SetLetter(letter); });
     if (!advance_)
         return;
     if (down_) {
@@ -238,6 +284,8 @@ void TVorkelWindow::typeCharacter(unsigned char ch) {
 
 bool TVorkelWindow::writeTo(const QString& path) {
     const bool written = KtdWriter::Write(doc_, path);
+    if (written)
+        undo_.setClean();
     repaintAll();
     return written;
 }
@@ -286,7 +334,46 @@ bool TVorkelWindow::CanClose() {
 }
 
 void TVorkelWindow::CmTranspose() {
-    doc_.Transpose();
+    changeGrid(u"Drej 90 grader"_s, [this] { doc_.Transpose(); });
+    repaintAll();
+}
+
+void TVorkelWindow::CmSize() {
+    const auto size = TSizeDialog::askSize(
+        doc_.size, [this] { doc_.modified = 1; }, [](TSizeDialog& dialog) { return dialog.exec(); },
+        this);
+    if (!size)
+        return;
+    changeGrid(u"Størrelse"_s, [this, size] { doc_.Resize(size->Bredde, size->Hojde); });
+    repaintAll();
+}
+
+void TVorkelWindow::editDividers(int x, int y) {
+    if (!doc_.grid.contains(x, y))
+        return;
+    KPoint& cell = doc_.grid.Cell(x, y);
+    Skilledia dialog(cell.HojreKant, cell.BundKant, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool right = dialog.hojreKant();
+    const bool bottom = dialog.bundKant();
+    changeCells(u"Skillestreger"_s, {{x, y}}, [&cell, right, bottom] {
+        cell.HojreKant = right;
+        cell.BundKant = bottom;
+    });
+    repaintAll();
+}
+
+void TVorkelWindow::replaceCell(int x, int y, const KPoint& edited, const QString& what) {
+    if (!doc_.grid.contains(x, y))
+        return;
+    changeCells(what, {{x, y}}, [this, x, y, &edited] { doc_.grid.Cell(x, y) = edited; });
+    repaintAll();
+}
+
+void TVorkelWindow::editClue(int x, int y) {
+    if (doc_.grid.contains(x, y))
+        emit clueEditorRequested(x, y);
     repaintAll();
 }
 

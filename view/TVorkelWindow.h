@@ -5,6 +5,7 @@
 #include "model/KrydsDokument.h"
 
 #include <QAbstractScrollArea>
+#include <QUndoStack>
 #include <functional>
 #include <optional>
 
@@ -52,6 +53,18 @@ public:
     bool CanClose();
 
     void CmTranspose();
+    // "&Størrelse": the size dialog, then the crossword resized.
+    void CmSize();
+    // Opens the divider dialog for a cell (from 1) and applies it on OK.
+    void editDividers(int x, int y);
+    // Opens the clue editor on a cell (from 1); the cell changes on OK.
+    void editClue(int x, int y);
+
+    // Puts an edited cell in place as one undoable step (the clue editor's OK).
+    void replaceCell(int x, int y, const KPoint& edited, const QString& what);
+
+    // One step per command that changed the crossword.
+    QUndoStack& undoStack() { return undo_; }
     void CmShowSolution();
     void CmZoom();
     void CmSqueeze();
@@ -66,8 +79,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+signals:
+    // The clue editor for a cell; the program's side opens it (it needs the
+    // word base and the function-key setups).
+    void clueEditorRequested(int x, int y);
+
 private:
     bool writeTo(const QString& path);
+    // Makes a change to some cells as one undoable step.
+    void changeCells(const QString& what, const std::vector<QPoint>& cells,
+                     const std::function<void()>& change);
+    void changeGrid(const QString& what, const std::function<void()>& change);
+    void afterUndoOrRedo();
     void typeCharacter(unsigned char ch);
     void moveLeft();
     void moveRight();
@@ -94,4 +117,5 @@ private:
     CellSize size_;
     QColor frameColour_ = QColor(200, 0, 0);
     int arrowWidth_ = 0; // this window's copy of the arrow pen width; 0 = not taken yet
+    QUndoStack undo_;
 };

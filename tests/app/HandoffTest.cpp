@@ -95,7 +95,10 @@ TEST_F(Handoff, VorkelHandoffOpensTheRawCrosswordInTheRunningProgram) {
     clock.start();
     while (client->children().isEmpty() && clock.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(handoff.waitForFinished(20000));
+    if (handoff.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(handoff.waitForFinished(20000));
+    }
+    EXPECT_EQ(handoff.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(handoff.exitCode(), 0) << handoff.readAllStandardError().toStdString();
     ASSERT_EQ(client->children().size(), 1);
     EXPECT_EQ(client->children()[0]->caption(), raw);

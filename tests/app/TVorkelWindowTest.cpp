@@ -196,3 +196,50 @@ TEST_F(ViewTest, FontDialogsSetTheFontsOfTheProgramAndTheActiveCrossword) {
     EXPECT_EQ(view->document().solutionFont.faceName(), QByteArray("Liberation Serif"));
     EXPECT_EQ(settings.letterColour, QColor(0, 0, 255));
 }
+
+TEST_F(ViewTest, UndoAndRedoStepThroughTypingResizeAndTransposeAndKnowTheSavedState)
+{
+    const QString path = workFile(u"gemt.ktd"_s);
+    typeText(u"ab"_s);
+    messages.scriptFile(path);
+    ASSERT_TRUE(view->CmFileSaveAs());
+    EXPECT_EQ(view->document().modified, 0);
+
+    typeText(u"c"_s);
+    view->CmTranspose();
+    EXPECT_EQ(view->document().size, WKryds(10, 13));
+    EXPECT_EQ(view->document().modified, 1);
+
+    QUndoStack& undo = view->undoStack();
+    undo.undo(); // transpose
+    EXPECT_EQ(view->document().size, WKryds(13, 10));
+    EXPECT_EQ(letterAt(3, 1), 'C');
+    undo.undo(); // "c": back to the saved state
+    EXPECT_EQ(letterAt(3, 1), 0);
+    EXPECT_EQ(view->document().modified, 0);
+    undo.redo();
+    EXPECT_EQ(letterAt(3, 1), 'C');
+    EXPECT_EQ(view->document().modified, 1);
+    undo.undo();
+    undo.undo(); // "b", past the saved state
+    EXPECT_EQ(letterAt(2, 1), 0);
+    EXPECT_EQ(view->document().modified, 1);
+
+    // The frame's commands reach the active window's steps.
+    frame->dispatch(Cmd::Redo);
+    EXPECT_EQ(letterAt(2, 1), 'B');
+    frame->dispatch(Cmd::Undo);
+    EXPECT_EQ(letterAt(2, 1), 0);
+}
+
+TEST_F(ViewTest, AClueEditIsOneStep)
+{
+    KPoint edited = view->document().grid.Cell(2, 2);
+    edited.SetClue("NY LEDETEKST");
+    view->replaceCell(2, 2, edited, u"Rediger ledeord"_s);
+    EXPECT_EQ(view->document().grid.Cell(2, 2).text(), QByteArray("NY LEDETEKST"));
+    view->undoStack().undo();
+    EXPECT_FALSE(view->document().grid.Cell(2, 2).isClue());
+    view->undoStack().redo();
+    EXPECT_EQ(view->document().grid.Cell(2, 2).text(), QByteArray("NY LEDETEKST"));
+}
