@@ -37,5 +37,7 @@ if [ ! -f "$TAVLIX_PREFIX/registry.reg" ]; then
         "$pix" > "$TAVLIX_PREFIX/registry.reg"
 fi
 cp -n samples/*.ktd samples/raa-kryds.txt out/work/ 2>/dev/null || true
+# The word base's code tables are read from the working folder.
+cp -n resources/wordbase/*.HAC out/work/ 2>/dev/null || true
 cd out/work
 exec "$bin/vorkel" "$@"

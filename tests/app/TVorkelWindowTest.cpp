@@ -6,7 +6,13 @@
 #include "resources/CommandIds.h"
 #include "view/TVorkelWindow.h"
 
+#include "dialogs/Skilledia.h"
+#include "dialogs/TSizeDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -242,4 +248,58 @@ TEST_F(ViewTest, AClueEditIsOneStep)
     EXPECT_FALSE(view->document().grid.Cell(2, 2).isClue());
     view->undoStack().redo();
     EXPECT_EQ(view->document().grid.Cell(2, 2).text(), QByteArray("NY LEDETEKST"));
+}
+
+namespace {
+
+// Answers the next modal dialog of type D with f, once the event loop runs.
+template <typename D> void whenOpen(std::function<void(D&)> f)
+{
+    QTimer::singleShot(0, [f] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()))
+            f(*d);
+    });
+}
+
+} // namespace
+
+TEST_F(ViewTest, RightClickReversesTheLinesOfTheCellAsOneStep)
+{
+    messages.scriptInput(u"100"_s);
+    view->CmZoom();
+    const CellSize size = view->cellSize();
+    whenOpen<Skilledia>([](Skilledia& d) { d.accept(); });
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(10 + size.f + size.f / 2, 10 + size.c / 2));
+    const KPoint& cell = view->document().grid.Cell(2, 1);
+    EXPECT_FALSE(cell.HojreKant);
+    EXPECT_FALSE(cell.BundKant);
+    EXPECT_EQ(view->document().modified, 1);
+    view->undoStack().undo();
+    EXPECT_TRUE(cell.HojreKant && cell.BundKant);
+}
+
+TEST_F(ViewTest, SizeCommandsResizeTheCrosswordOrSetTheStartSize)
+{
+    view->document().grid.Cell(1, 1).SetLetter('K');
+    whenOpen<TSizeDialog>([](TSizeDialog& d) {
+        d.widthField()->setText(u"5"_s);
+        d.heightField()->setText(u"4"_s);
+        d.accept();
+    });
+    frame->dispatch(Cmd::Size);
+    EXPECT_EQ(view->document().size, WKryds(5, 4));
+    EXPECT_EQ(letterAt(1, 1), 'K');
+    view->undoStack().undo();
+    EXPECT_EQ(view->document().size, WKryds(13, 10));
+
+    whenOpen<TSizeDialog>([](TSizeDialog& d) {
+        EXPECT_EQ(d.widthField()->text(), u"13"_s);
+        d.widthField()->setText(u"21"_s);
+        d.heightField()->setText(u"17"_s);
+        d.accept();
+    });
+    frame->dispatch(Cmd::StartSize);
+    EXPECT_EQ(running->settings().defaultSize, WKryds(21, 17));
+    EXPECT_EQ(view->document().size, WKryds(13, 10));
 }
