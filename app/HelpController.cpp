@@ -63,6 +63,10 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // A dialog that uses the function keys itself (the clue editor) keeps F1.
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal && modal->property("handlesFunctionKeys").toBool())
+        return false;
     if (key->key() == Qt::Key_F1) {
         if (key->isAutoRepeat())
             return true;

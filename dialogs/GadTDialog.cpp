@@ -138,8 +138,8 @@ QString GadTDialog::description(int id) {
     return t ? QString::fromUtf16(t->words) : QString();
 }
 
-QImage GadTDialog::picture(int id, const PaintSettings& settings,
-                           const platform::LogFont& clueFont, int g) {
+QImage GadTDialog::picture(int id, const PaintSettings& settings, const platform::LogFont& clueFont,
+                           int g) {
     const Tile* t = tile(id);
     if (!t)
         return {};
@@ -205,8 +205,7 @@ GadTDialog::GadTDialog(const PaintSettings& settings, const platform::LogFont& c
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     const QSize button = cancel_->sizeHint().expandedTo(QSize(scaled(88, g), 0));
-    cancel_->setGeometry(right - button.width(), bottom + margin, button.width(),
-                         button.height());
+    cancel_->setGeometry(right - button.width(), bottom + margin, button.width(), button.height());
     setFixedSize(right + margin, bottom + margin + button.height() + margin);
 }
 

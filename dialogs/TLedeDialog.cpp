@@ -28,8 +28,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <cstring>
 
@@ -150,8 +150,8 @@ TLedeDialog::TLedeDialog(KPoint& cell, int column, int row, const Samling& grid,
                          const VorkelSettings& settings, FunctionKeySetups& setups,
                          SymBase* symBase, int g, QWidget* parent)
     : QDialog(parent), cell_(cell), working_(cell), setups_(setups), symBase_(symBase),
-      paintSettings_(settings.paintSettings()), clueFont_(settings.clueFont),
-      g_(std::max(g, 1)), l_(std::max(140 * std::max(g, 1) / 16, 16)) {
+      paintSettings_(settings.paintSettings()), clueFont_(settings.clueFont), g_(std::max(g, 1)),
+      l_(std::max(140 * std::max(g, 1) / 16, 16)) {
     setups_.loadOnce();
 
     // The text the edit line starts with, and whether the cell is a letter.
@@ -181,6 +181,8 @@ TLedeDialog::TLedeDialog(KPoint& cell, int column, int row, const Samling& grid,
         across_ = grid.WordDown(column + 1, 1);
 
     setWindowTitle(u"Rediger ledeord"_s);
+    // F1 applies a function-key setup here, not the help.
+    setProperty("handlesFunctionKeys", true);
 
     edit_ = new QLineEdit;
     edit_->setObjectName(u"109"_s);
@@ -241,6 +243,7 @@ TLedeDialog::TLedeDialog(KPoint& cell, int column, int row, const Samling& grid,
 
     solution_->setChecked(letter);
     selectLine(1);
+    setReadingTabOrder();
     forwardKeysFromChildren();
     edit_->setFocus();
 }
@@ -305,7 +308,9 @@ QWidget* TLedeDialog::buildPreviewColumn() {
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Plain);
-    frame->setStyleSheet(u"QFrame { color: #9a9a9a; }"_s);
+    QPalette edge = frame->palette();
+    edge.setColor(QPalette::WindowText, QColor(154, 154, 154));
+    frame->setPalette(edge);
     auto* inFrame = new QVBoxLayout(frame);
     inFrame->setContentsMargins(1, 1, 1, 1);
     inFrame->addWidget(preview_);
@@ -380,7 +385,7 @@ QWidget* TLedeDialog::buildLookUpColumn() {
         if (!text.isEmpty())
             synonymEdit_->setText(text);
     });
-    connect(synonymList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    connect(synonymList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         synonymEdit_->setText(item->text());
         lookUpTyped();
     });
@@ -391,6 +396,7 @@ QWidget* TLedeDialog::buildLookUpColumn() {
     typed->setToolTip(u"Slå ordet i feltet op"_s);
     connect(typed, &QPushButton::clicked, this, &TLedeDialog::lookUpTyped);
 
+    layout->addWidget(new QLabel(u"Synonymer"_s));
     auto* synonymRow = new QHBoxLayout;
     synonymRow->setSpacing(g_ / 4);
     synonymRow->addWidget(synonyms, 1);
@@ -410,8 +416,33 @@ QWidget* TLedeDialog::buildLookUpColumn() {
         note_->setPlainText(text.left(noteLimit_));
         note_->moveCursor(QTextCursor::End);
     });
+    layout->addSpacing(g_ / 4);
+    layout->addWidget(new QLabel(u"Note"_s));
     layout->addWidget(note_);
     return column;
+}
+
+// Tab goes through the dialog as it reads: the edit line, the words, the
+// line and its appearance, the look-up column, and the closing buttons.
+void TLedeDialog::setReadingTabOrder() {
+    QList<QWidget*> chain{edit_};
+    const auto add = [this, &chain](int id) {
+        if (auto* w = findChild<QWidget*>(QString::number(id)))
+            chain.append(w);
+    };
+    for (int id : {108, 120})
+        add(id);
+    for (int n = 0; n <= kLastLine; ++n)
+        add(kFirstLineButton + n);
+    for (int id : {104, 343, 112, 110, 121, 113, 171, 119, 111, 115, 241, 102})
+        add(id);
+    chain.append(synonymEdit_);
+    add(251);
+    chain.append(synonymList_);
+    for (int id : {125, 1, 2})
+        add(id);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TLedeDialog::forwardKeysFromChildren() {
@@ -652,8 +683,16 @@ bool TLedeDialog::eventFilter(QObject* watched, QEvent* event) {
             return true;
         // Enter in the synonym box looks the word up instead of ending the
         // dialog with OK.
-        if (watched == synonymEdit_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && watched == synonymEdit_) {
             lookUpTyped();
+            return true;
+        }
+        if (enter && watched == synonymList_) {
+            if (QListWidgetItem* item = synonymList_->currentItem()) {
+                synonymEdit_->setText(item->text());
+                lookUpTyped();
+            }
             return true;
         }
         break;

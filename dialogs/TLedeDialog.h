@@ -105,6 +105,7 @@ private:
     QWidget* buildLineButtons();
     QWidget* buildAppearanceButtons();
     QWidget* buildLookUpColumn();
+    void setReadingTabOrder();
     void forwardKeysFromChildren();
 
     // True when the key was one of the dialog's own (F1 to F12, right Ctrl).
