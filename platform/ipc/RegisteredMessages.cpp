@@ -1,5 +1,6 @@
 #include "RegisteredMessages.h"
 
+#include "platform/StableHash.h"
 #include "platform/SystemPrefix.h"
 
 #include <QCoreApplication>
@@ -27,16 +28,6 @@ namespace {
 constexpr qsizetype kMaxLineBytes = 4096;
 const auto kSocketPrefix = u"tavlix-msg-"_s;
 const auto kSocketSuffix = u".sock"_s;
-
-quint32 stableHash(const QByteArray& bytes) {
-    // FNV-1a: the same in every program, unlike the seeded qHash.
-    quint32 hash = 2166136261u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 bool validName(const QString& name) {
     if (name.isEmpty() || !name.isValidUtf16())

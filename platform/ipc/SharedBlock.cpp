@@ -1,5 +1,6 @@
 #include "SharedBlock.h"
 
+#include "platform/StableHash.h"
 #include "platform/SystemPrefix.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@ namespace {
 
 // The system limits an object name to 255 bytes, the leading '/' included.
 constexpr qsizetype kMaxSystemName = 254;
-
-// FNV-1a: stable across programs and runs, unlike qHash, which is seeded.
-quint32 stableHash(const QByteArray& bytes) {
-    quint32 hash = 2166136261u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 // "/tavlix-<uid>-<hash of the runtime folder>-<name>", or empty when the name
 // cannot be part of an object name.

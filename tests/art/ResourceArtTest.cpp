@@ -5,24 +5,17 @@
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include "TestApplication.h"
 #include <memory>
 #include <vector>
 
 namespace {
 
-// Pixmaps need a running QGuiApplication; one for the whole program.
+// Fonts and pixmaps need the application; one for the whole program.
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "resource_art_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
+    void SetUp() override { testfiles::ensureApplication(); }
 };
 
 const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);

@@ -12,22 +12,14 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+#include "TestApplication.h"
+
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "dialog_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(Skilledia, OffersToReverseEachLineAndOkAppliesIt) {
-    ensureApplication();
+    testfiles::ensureApplication();
     const struct {
         bool right, bottom;
     } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
@@ -43,7 +35,7 @@ TEST(Skilledia, OffersToReverseEachLineAndOkAppliesIt) {
 }
 
 TEST(SizeDialog, WidthFirstWithItsMessageThenHeightUntilValidOrCancelled) {
-    ensureApplication();
+    testfiles::ensureApplication();
     platform::MessageRecorder messages;
     // Each run of the dialog types a width and a height and presses OK, or cancels.
     std::deque<std::pair<QString, QString>> typed = {{u"0"_s, u"5"_s},
@@ -95,7 +87,7 @@ TEST(SizeDialog, WidthFirstWithItsMessageThenHeightUntilValidOrCancelled) {
 }
 
 TEST(DiaFTast, F10CannotBeChosenAndTheKeysGiveTheirResults) {
-    ensureApplication();
+    testfiles::ensureApplication();
     DiaFTast dialog;
     EXPECT_FALSE(dialog.findChild<QPushButton*>(u"110"_s)->isEnabled());
     const struct {

@@ -25,19 +25,13 @@
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+
+#include "TestApplication.h"
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "dialog_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
 
 void expectSameCell(const KPoint& a, const KPoint& b) {
     EXPECT_EQ(a.Led, b.Led);
@@ -89,7 +83,7 @@ protected:
 
 class ClueEditor : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { testfiles::ensureApplication(); }
 
     ClueEditor() {
         settings.clueFont.setFaceName("Arial");

@@ -14,20 +14,15 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "TestApplication.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "view_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 class Placement : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { testfiles::ensureApplication(); }
 
     void SetUp() override {
         doc.resetGrid(5, 4);
@@ -165,7 +160,7 @@ TEST_F(Placement, ThePlacementDialogChangesSizeAndOffsets) {
 }
 
 TEST(ImStorDia, WidthAndHeightBelowOneHundredthAreRefused) {
-    ensureApplication();
+    testfiles::ensureApplication();
     const struct {
         QString width, height;
         QString caption; // empty = accepted

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include "TestApplication.h"
 #include <memory>
 
 using namespace platform;
@@ -11,20 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Fonts need a running QGuiApplication; one for the whole test program,
-// the painter tests included.
+// Fonts and pixmaps need the application; one for the whole program.
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "platform_dc_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
+    void SetUp() override { testfiles::ensureApplication(); }
 };
 
 const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
