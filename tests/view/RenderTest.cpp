@@ -3,7 +3,12 @@
 #include "model/KtdReader.h"
 #include "platform/MessageRecorder.h"
 #include "view/GridPainter.h"
+#include "view/PagePrint.h"
 #include "view/RenderImage.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -97,4 +102,46 @@ TEST_F(Render, PicturesOfEveryDepthAreDrawnInTheirColours) {
             EXPECT_EQ(drawn.pixelColor(10 + 50, 10 + 50), QColor(Qt::white)) << bits;
         }
     }
+}
+
+// Printing: one A4 page with the whole grid fitted to the page's height,
+// frame inside the printable area, letters where letter cells are.
+TEST_F(Render, PrintsOnePageThatPdftoppmCanRead) {
+    if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    KrydsDokument tall;
+    tall.resetGrid(3, 40); // taller than a page at this zoom: cut, still one page
+    tall.zoom = 1.0;
+    tall.grid.Cell(1, 1).SetLetter('W');
+    for (const auto& [doc, name] : {std::pair<const KrydsDokument*, QString>{&doc(), u"pile"_s},
+                                    std::pair<const KrydsDokument*, QString>{&tall, u"hoj"_s}}) {
+        const QString pdf = dir.filePath(name + u".pdf"_s);
+        ASSERT_TRUE(PagePrint::printToPdf(*doc, PaintSettings(), pdf, name));
+        QProcess render;
+        render.start(u"pdftoppm"_s, {u"-r"_s, u"50"_s, u"-png"_s, pdf, dir.filePath(name)});
+        ASSERT_TRUE(render.waitForFinished(60000));
+        const QStringList pages = QDir(dir.path()).entryList({name + u"*.png"_s}, QDir::Files);
+        ASSERT_EQ(pages.size(), 1) << name.toStdString();
+        const QImage page(dir.filePath(pages[0]));
+        ASSERT_FALSE(page.isNull());
+        // A4 at 50 dpi, 10 mm margins: the printable area starts about 20 pixels in.
+        int frameX = -1;
+        const int y = page.height() / 4;
+        for (int x = 0; x < page.width() / 2 && frameX < 0; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 120 && c.green() < 90 && c.blue() < 90)
+                frameX = x;
+        }
+        EXPECT_GE(frameX, 18) << name.toStdString();
+        EXPECT_LE(frameX, 30) << name.toStdString();
+    }
+    // The letter W in the first cell of the tall crossword is black ink.
+    const QImage tallPage(
+        dir.filePath(QDir(dir.path()).entryList({u"hoj*.png"_s}, QDir::Files).constFirst()));
+    bool ink = false;
+    for (int y = 22; y < 60 && !ink; ++y)
+        for (int x = 22; x < 60 && !ink; ++x)
+            ink = tallPage.pixelColor(x, y).lightness() < 60;
+    EXPECT_TRUE(ink);
 }

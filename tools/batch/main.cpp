@@ -4,6 +4,7 @@
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
 #include "view/GridPainter.h"
+#include "view/PagePrint.h"
 #include "view/RenderImage.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == u"convert")
         return convert(args[1], args[2]);
+    if (args.size() == 3 && args[0] == u"pdf") {
+        KrydsDokument doc;
+        if (KtdReader::Read(doc, args[1], KtdReader::Context::forCurrentFolder()) !=
+            KtdReader::Result::Read)
+            return Failed;
+        return PagePrint::printToPdf(doc, PaintSettings(), args[2], args[1]) ? Ok : Failed;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"png") {
         bool ok = true;
         const int height = args.size() == 4 ? args[3].toInt(&ok) : 1000;
