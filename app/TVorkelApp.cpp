@@ -1,8 +1,10 @@
 #include "TVorkelApp.h"
 
 #include "HelpController.h"
+#include "TApxPreviewWin.h"
 #include "TVorkelAboutDlg.h"
 #include "TVorkelFrame.h"
+#include "TVorkelMDIChild.h"
 #include "TVorkelMDIClient.h"
 #include "app/core/DisplayKeyData.h"
 #include "app/core/FileTypeRegistration.h"
@@ -17,12 +19,17 @@
 #include "platform/Win1252.h"
 #include "platform/ipc/RegisteredMessages.h"
 #include "platform/ipc/SharedBlock.h"
+#include "view/PagePrint.h"
 #include "view/TVorkelWindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLibrary>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +44,12 @@ TVorkelApp::TVorkelApp(int& argc, char** argv)
         platform::setMessageSink(&dialogSink_);
         ownsSink_ = true;
     }
+    printDialog = [](QPrinter& printer, QWidget* parent) {
+        QPrintDialog dialog(&printer, parent);
+        // One page, always: no page range to choose.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted;
+    };
     if (auto previous = platform::setDocumentOpener({}))
         platform::setDocumentOpener(std::move(previous));
     else
@@ -197,6 +210,79 @@ void TVorkelApp::editClue(TVorkelWindow& view, int x, int y) {
     const KPoint edited = cell;
     cell = before;
     view.replaceCell(x, y, edited, u"Rediger ledeord"_s);
+}
+
+bool TVorkelApp::printerReady() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer_->isValid();
+}
+
+void TVorkelApp::CmPrint() {
+    TVorkelWindow* view = frame_ ? frame_->activeView() : nullptr;
+    if (view)
+        printView(*view, frame_->client()->activeChild()->caption());
+}
+
+void TVorkelApp::printView(TVorkelWindow& view, const QString& caption) {
+    if (!printerReady())
+        return;
+    const QString title = caption.left(259);
+    printer_->setDocName(title);
+    ++printing_;
+    if (printDialog(*printer_, frame_.get())) {
+        QPainter painter;
+        if (painter.begin(printer_.get())) {
+            paintForPrinter(painter, *printer_, view);
+            painter.end();
+        } else {
+            platform::showMessage(
+                u"'%1' ikke udskrevet. %2."_s.arg(title, u"Fejl opstod under print"_s),
+                u"Printerfejl"_s, platform::Icon::Stop);
+        }
+    }
+    --printing_;
+}
+
+void TVorkelApp::paintForPrinter(QPainter& painter, QPrinter& printer, TVorkelWindow& view) {
+    const QRect page(QPoint(0, 0),
+                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PagePrint::paintPage(painter, page, QSize(printer.resolution(), printer.resolution()),
+                         QSize(view.logicalDpiX(), view.logicalDpiY()), view.document(),
+                         settings_.paintSettings());
+}
+
+void TVorkelApp::CmPrintSetup() {
+    if (!printerReady())
+        return;
+    QPageSetupDialog dialog(printer_.get(), frame_.get());
+    dialog.exec();
+}
+
+void TVorkelApp::CmPrintPreview() {
+    TVorkelWindow* view = frame_ ? frame_->activeView() : nullptr;
+    if (!view || !printerReady() || preview_)
+        return;
+    ++printing_;
+    auto paint = [this, view](QPrinter& printer) {
+        QPainter painter(&printer);
+        paintForPrinter(painter, printer, *view);
+    };
+    // The preview takes the main window's place while it is open, and its
+    // "&Print..." prints the crossword it shows.
+    const QString caption = frame_->client()->activeChild()->caption();
+    preview_ = new TApxPreviewWin(*printer_, frame_->windowTitle(), paint,
+                                  [this, view, caption] { printView(*view, caption); });
+    preview_->setAttribute(Qt::WA_DeleteOnClose);
+    preview_->setGeometry(frame_->geometry());
+    connect(preview_, &TApxPreviewWin::finished, this, [this] {
+        frame_->setGeometry(preview_->geometry());
+        frame_->show();
+        preview_ = nullptr;
+        --printing_;
+    });
+    preview_->show();
+    frame_->hide();
 }
 
 void TVorkelApp::CmStartSize() {

@@ -10,9 +10,13 @@
 #include "view/PictureServices.h"
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 class QLibrary;
+class QPainter;
+class QPrinter;
+class TApxPreviewWin;
 class TVorkelWindow;
 class SymBase;
 namespace platform {
@@ -53,6 +57,19 @@ public:
     // solution letters, for the active crossword and windows opened later.
     void CmClueFont();
     void CmSolutionFont();
+    // "&Print...", "P&rint Opsæt..." and "Print Pre&view..." for the active
+    // crossword window; the printer is made on first use and kept.
+    void CmPrint();
+    void CmPrintSetup();
+    void CmPrintPreview();
+    // Whether printing can be offered: a printer whose setup has no error.
+    bool printerReady();
+    // The print dialog; tests put an answer of their own here.
+    std::function<bool(QPrinter&, QWidget*)> printDialog;
+    // Non-zero while a print or a preview runs.
+    int printingCounter() const { return printing_; }
+    TApxPreviewWin* preview() const { return preview_; }
+
     // "Start Størrelse": the size of crosswords made from now on.
     void CmStartSize();
     // The clue editor on a cell of a crossword window.
@@ -81,6 +98,8 @@ private:
     // Reads the installation's picture folder; warns when it is missing.
     QString checkInstallation();
     void openHandedPath(const platform::SharedBlock::HandoffPath& handed);
+    void printView(TVorkelWindow& view, const QString& caption);
+    void paintForPrinter(QPainter& painter, QPrinter& printer, TVorkelWindow& view);
     // The picture chooser library beside the program, if it is there.
     void loadPictureChooser();
 
@@ -95,5 +114,8 @@ private:
     std::unique_ptr<QLibrary> chooserLibrary_;
     platform::MessageListener* listener_ = nullptr;
     SymBase* wordBase_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    int printing_ = 0;
+    TApxPreviewWin* preview_ = nullptr;
     std::unique_ptr<TVorkelFrame> frame_;
 };

@@ -70,6 +70,7 @@ std::optional<double> TVorkelFrame::activeSqueeze() const {
 // entry are in the menu but greyed until their feature is built.
 void TVorkelFrame::defineCommands(TVorkelApp& app) {
     auto hasView = [this] { return activeView() != nullptr; };
+    auto canPrint = [this, &app] { return activeView() != nullptr && app.printerReady(); };
     // A command of the active crossword window.
     auto onView = [this](auto command) {
         return [this, command] {
@@ -84,6 +85,9 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
         {Cmd::FileSave, {onView(&TVorkelWindow::CmFileSave), hasView}},
         {Cmd::FileSaveAs, {onView(&TVorkelWindow::CmFileSaveAs), hasView}},
         {Cmd::Exit, {[this] { close(); }, {}}},
+        {Cmd::Print, {[&app] { app.CmPrint(); }, canPrint}},
+        {Cmd::PrintSetup, {[&app] { app.CmPrintSetup(); }, canPrint}},
+        {Cmd::PrintPreview, {[&app] { app.CmPrintPreview(); }, canPrint}},
         {Cmd::ShowSolution, {onView(&TVorkelWindow::CmShowSolution), hasView}},
         {Cmd::ShowAllSolutions, {[this] { showAllSolutions(); }, {}}},
         {Cmd::Zoom, {onView(&TVorkelWindow::CmZoom), hasView}},
