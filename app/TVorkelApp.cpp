@@ -19,6 +19,7 @@
 #include "platform/Win1252.h"
 #include "platform/ipc/RegisteredMessages.h"
 #include "platform/ipc/SharedBlock.h"
+#include "resources/StringTable.h"
 #include "view/PagePrint.h"
 #include "view/TVorkelWindow.h"
 
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -213,8 +215,13 @@ void TVorkelApp::editClue(TVorkelWindow& view, int x, int y) {
 }
 
 bool TVorkelApp::printerReady() {
-    if (!printer_)
+    // A change of the system's default printer gives a new printer object,
+    // as a change of the default printer did on the old system.
+    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+    if (!printer_ || defaultPrinter != printerName_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printerName_ = defaultPrinter;
+    }
     return printer_->isValid();
 }
 
@@ -236,9 +243,15 @@ void TVorkelApp::printView(TVorkelWindow& view, const QString& caption) {
             paintForPrinter(painter, *printer_, view);
             painter.end();
         } else {
-            platform::showMessage(
-                u"'%1' ikke udskrevet. %2."_s.arg(title, u"Fejl opstod under print"_s),
-                u"Printerfejl"_s, platform::Icon::Stop);
+            // "'<title>' på <printer> ikke udskrevet. Fejl opstod under print."
+            const QString where =
+                printer_->printerName().isEmpty()
+                    ? title
+                    : title + StringTable::text(StringTable::PrintOn) + printer_->printerName();
+            platform::showMessage(StringTable::text(StringTable::PrintNotPrinted)
+                                      .arg(where, StringTable::text(StringTable::PrintFailed)),
+                                  StringTable::text(StringTable::PrinterError),
+                                  platform::Icon::Stop);
         }
     }
     --printing_;

@@ -72,6 +72,16 @@ QString text(int id) {
         {ScClose, u"Luk vinduet"_s},
         {ScRestore, u"Lad vinduet få sin forrige størrelse igen"_s},
         {ScTaskList, u"Se listen over programmer der er igang"_s},
+        // Printing
+        {PrintOn, u" på "_s},
+        {PrintNotPrinted, u"'%1' ikke udskrevet. %2."_s},
+        {PrintNoMemory, u"Savner memory"_s},
+        {PrintNoDiskSpace, u"Savner harddisk-plads"_s},
+        {PrintAborted, u"Printning afbrudt"_s},
+        {PrintAbortedInManager, u"Printing afbrudt i Print Manager"_s},
+        {PrintFailed, u"Fejl opstod under print"_s},
+        {PrintError, u"Print fejl"_s},
+        {PrinterError, u"Printerfejl"_s},
         // Lock indicators
         {CapsLock, u"CAPS"_s},
         {NumLock, u"NUM"_s},

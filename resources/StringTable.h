@@ -22,6 +22,19 @@ enum SystemCommand : int {
     ScTaskList = 61744,
 };
 
+// Messages about printing.
+enum PrintMessage : int {
+    PrintOn = 32590,         // " på "
+    PrintNotPrinted = 32591, // "'%s' ikke udskrevet. %s."
+    PrintNoMemory = 32592,
+    PrintNoDiskSpace = 32593,
+    PrintAborted = 32594,
+    PrintAbortedInManager = 32595,
+    PrintFailed = 32596,  // "Fejl opstod under print"
+    PrintError = 32597,   // "Print fejl"
+    PrinterError = 32742, // "Printerfejl"
+};
+
 // Indicator texts of the status bar.
 enum Indicator : int { CapsLock = 32530, NumLock = 32531, ScrollLock = 32532 };
 

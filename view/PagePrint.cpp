@@ -4,6 +4,7 @@
 #include "model/KrydsDokument.h"
 #include "platform/Messages.h"
 #include "platform/dc/QPainterDc.h"
+#include "resources/StringTable.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -57,9 +58,9 @@ bool printToPdf(const KrydsDokument& doc, const PaintSettings& settings, const Q
                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        platform::showMessage(
-            u"'%1' ikke udskrevet. %2."_s.arg(title, u"Fejl opstod under print"_s),
-            u"Printerfejl"_s, platform::Icon::Stop);
+        platform::showMessage(StringTable::text(StringTable::PrintNotPrinted)
+                                  .arg(title, StringTable::text(StringTable::PrintFailed)),
+                              StringTable::text(StringTable::PrinterError), platform::Icon::Stop);
         return false;
     }
     const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
