@@ -284,7 +284,11 @@ void TVorkelApp::CmPrintPreview() {
     // The preview takes the main window's place while it is open, and its
     // "&Print..." prints the crossword it shows.
     const QString caption = frame_->client()->activeChild()->caption();
-    preview_ = new TApxPreviewWin(*printer_, frame_->windowTitle(), paint,
+    // The preview draws the page at screen resolution: at the printer's, the
+    // grid's thin lines shrink below a screen pixel and vanish.
+    previewPrinter_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    previewPrinter_->setPageLayout(printer_->pageLayout());
+    preview_ = new TApxPreviewWin(*previewPrinter_, frame_->windowTitle(), paint,
                                   [this, view, caption] { printView(*view, caption); });
     preview_->setAttribute(Qt::WA_DeleteOnClose);
     preview_->setGeometry(frame_->geometry());

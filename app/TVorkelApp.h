@@ -115,6 +115,7 @@ private:
     platform::MessageListener* listener_ = nullptr;
     SymBase* wordBase_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> previewPrinter_;
     QString printerName_; // the system's default printer when printer_ was made
     int printing_ = 0;
     TApxPreviewWin* preview_ = nullptr;
