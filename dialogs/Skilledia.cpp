@@ -1,5 +1,7 @@
 #include "Skilledia.h"
 
+#include "OkCancelButtons.h"
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -33,11 +35,7 @@ Skilledia::Skilledia(bool hojreKant, bool bundKant, QWidget* parent)
     (hojreKant ? deleteRight_ : restoreRight_)->setChecked(true);
     (bundKant ? deleteBottom_ : restoreBottom_)->setChecked(true);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(u" OK "_s, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(u" Fortryd "_s, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pair(u"Stregen til højre"_s, deleteRight_, restoreRight_));

@@ -3,6 +3,8 @@
 #include "model/KrydsDokument.h"
 #include "platform/Messages.h"
 
+#include "OkCancelButtons.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -22,11 +24,7 @@ TSizeDialog::TSizeDialog(const QString& width, const QString& height, QWidget* p
     auto* form = new QFormLayout;
     form->addRow(u"Højde:"_s, height_);
     form->addRow(u"Bredde:"_s, width_);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(u" OK "_s, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(u" Fortryd "_s, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(u"  Angiv Bredde og Højde på Kryds:"_s));
     layout->addLayout(form);

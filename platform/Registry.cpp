@@ -489,16 +489,7 @@ int Registry::setString(RegistryRoot root, const QString& key, const QString& na
     stored.name = name;
     stored.type = type;
     stored.text = value;
-    const QStringList path = splitPath(key);
-    if (!isValidRoot(root) || !isStorableName(path) || hasLineBreak(name)) {
-        return kErrorAccessDenied;
-    }
-    Hive hive;
-    if (!load(filePath_, hive)) {
-        return kErrorAccessDenied;
-    }
-    putValue(hive[ensureKey(hive, root, path)], std::move(stored));
-    return saveResult(filePath_, hive);
+    return setValue(root, key, std::move(stored));
 }
 
 int Registry::setDword(RegistryRoot root, const QString& key, const QString& name, quint32 value) {
@@ -506,8 +497,12 @@ int Registry::setDword(RegistryRoot root, const QString& key, const QString& nam
     stored.name = name;
     stored.type = RegistryType::Dword;
     stored.dword = value;
+    return setValue(root, key, std::move(stored));
+}
+
+int Registry::setValue(RegistryRoot root, const QString& key, RegistryValue stored) {
     const QStringList path = splitPath(key);
-    if (!isValidRoot(root) || !isStorableName(path) || hasLineBreak(name)) {
+    if (!isValidRoot(root) || !isStorableName(path) || hasLineBreak(stored.name)) {
         return kErrorAccessDenied;
     }
     Hive hive;

@@ -61,6 +61,9 @@ public:
     QStringList subKeys(RegistryRoot root, const QString& key) const;
 
 private:
+    // Stores a value under a key, creating the key when needed.
+    int setValue(RegistryRoot root, const QString& key, RegistryValue stored);
+
     QString filePath_;
 };
 
