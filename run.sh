@@ -12,6 +12,11 @@ cmake --build --preset release
 
 mkdir -p out
 bin="$root/build-release/bin"
+# Qt wants a private runtime folder; a machine without a session has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$root/out/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo
