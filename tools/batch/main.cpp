@@ -1,6 +1,7 @@
 // vorkel-batch: the drawing program's file and export work from the command
 // line, without a display. Messages go to standard error as "caption: text".
 
+#include "export/ImageExport.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
 #include "view/GridPainter.h"
@@ -63,6 +64,22 @@ int main(int argc, char** argv) {
             KtdReader::Result::Read)
             return Failed;
         return PagePrint::printToPdf(doc, PaintSettings(), args[2], args[1]) ? Ok : Failed;
+    }
+    if ((args.size() == 5 || args.size() == 6) && args[0] == u"image") {
+        KrydsDokument doc;
+        if (KtdReader::Read(doc, args[1], KtdReader::Context::forCurrentFolder()) !=
+            KtdReader::Result::Read)
+            return Failed;
+        ImageExport::Settings settings;
+        settings.size = QSize(args[3].toInt(), args[4].toInt());
+        settings.tiff = args[2].endsWith(u".tif"_s, Qt::CaseInsensitive);
+        settings.colours = args.size() == 6 && args[5] == u"colour" ? 256 : 2;
+        if (settings.size.width() < 16 || settings.size.height() < 16)
+            return Usage;
+        // A window 1000 pixels high stands for the drawing area.
+        return ImageExport::renderToFile(doc, 1000, settings, PaintSettings(), args[2]).written
+                   ? Ok
+                   : Failed;
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"png") {
         bool ok = true;
