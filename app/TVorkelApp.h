@@ -3,6 +3,7 @@
 #include "app/core/FunctionKeySetups.h"
 #include "app/core/RecentFiles.h"
 #include "app/core/VorkelSettings.h"
+#include "export/ImageExport.h"
 #include "platform/FileDialogData.h"
 #include "platform/ProfileFile.h"
 #include "platform/ipc/SharedBlock.h"
@@ -50,6 +51,8 @@ public:
     void setWordBase(SymBase* client) { wordBase_ = client; }
 
     platform::FileDialogData crosswordDialogData;
+    // How the last picture was saved; kept for the run only.
+    ImageExport::Settings imageExport;
 
     // "Generel &Zoom %": the zoom of windows opened from now on.
     void CmGeneralZoom();

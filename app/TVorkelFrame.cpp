@@ -117,6 +117,18 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
         {Cmd::Transpose, {onView(&TVorkelWindow::CmTranspose), hasView}},
         {Cmd::Size, {onView(&TVorkelWindow::CmSize), hasView}},
         {Cmd::StartSize, {[&app] { app.CmStartSize(); }, {}}},
+        {Cmd::SaveImage,
+         {[this, &app] {
+              if (TVorkelWindow* view = activeView())
+                  view->CmSaveImage(app.imageExport);
+          },
+          hasView}},
+        {Cmd::BackgroundColour,
+         {[this, &app] {
+              if (TVorkelWindow* view = activeView())
+                  view->CmBackgroundColour(app.imageExport);
+          },
+          hasView}},
         {Cmd::Undo,
          {[this] { activeView()->undoStack().undo(); },
           [this] { return activeView() && activeView()->undoStack().canUndo(); }}},

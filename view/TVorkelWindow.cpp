@@ -6,6 +6,7 @@
 #include "app/core/VorkelSettings.h"
 #include "dialogs/Skilledia.h"
 #include "dialogs/TSizeDialog.h"
+#include "export/TiffDia.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
 #include "model/LetterTable.h"
@@ -14,6 +15,8 @@
 #include "platform/dc/QPainterDc.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -407,7 +410,11 @@ void TVorkelWindow::CmZoom() {
     const auto value = leadingNumber(answer->left(7));
     if (!value)
         return;
-    doc_.zoom = *value * 0.01;
+    applyZoom(*value * 0.01);
+}
+
+void TVorkelWindow::applyZoom(double zoom) {
+    doc_.zoom = zoom;
     size_ = GridPainter::cellSize(doc_, viewport()->height());
     const int W = doc_.grid.Bredde();
     const int H = doc_.grid.Hojde();
@@ -466,5 +473,40 @@ void TVorkelWindow::CmLetterWeight() {
         askInt(u"Hvor fede skal bogstaverne være"_s, u"Angiv ny tykkelse"_s, shown, 3);
     if (value && *value >= 0 && *value <= 1000)
         settings_.letterWeight = *value;
+    repaintAll();
+}
+
+void TVorkelWindow::CmSaveImage(ImageExport::Settings& settings) {
+    TiffDia dialog({doc_.grid.Bredde(), doc_.grid.Hojde(), size_.c, doc_.zoom, viewport()->width()},
+                   settings, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TiffDia::Values chosen = dialog.values();
+    // A tiny zoom is a typing slip, not a wish: the window keeps its own.
+    const double zoom = chosen.zoomPercent * 0.01;
+    if (zoom > 0.2)
+        applyZoom(zoom);
+    settings.size = chosen.size;
+    settings.tiff = chosen.tiff;
+    settings.colours = chosen.colours;
+    settings.dpi = chosen.dpi;
+    const ImageExport::Result result = ImageExport::renderToFile(
+        doc_, viewport()->height(), settings, settings_.paintSettings(), chosen.path);
+    if (!result.image.isNull())
+        QGuiApplication::clipboard()->setImage(result.image);
+}
+
+void TVorkelWindow::CmBackgroundColour(ImageExport::Settings& settings) {
+    // The custom colours live for the run and start black.
+    static bool customColoursSet = false;
+    if (!customColoursSet) {
+        for (int i = 0; i < 16; ++i)
+            QColorDialog::setCustomColor(i, Qt::black);
+        customColoursSet = true;
+    }
+    const QColor chosen = QColorDialog::getColor(settings.background, this);
+    if (!chosen.isValid())
+        return;
+    settings.background = chosen;
     repaintAll();
 }

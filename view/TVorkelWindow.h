@@ -2,6 +2,7 @@
 
 #include "PaintSettings.h"
 #include "PictureServices.h"
+#include "export/ImageExport.h"
 #include "model/KrydsDokument.h"
 
 #include <QAbstractScrollArea>
@@ -72,6 +73,11 @@ public:
     void CmArrowPenWidth();
     void CmGridPenWidth();
     void CmLetterWeight();
+    // "&Gem som image": the image dialog, then the crossword written as a
+    // picture and put on the clipboard; settings keep the choice for the run.
+    void CmSaveImage(ImageExport::Settings& settings);
+    // "&Baggrundsfarve": the colour behind the crossword in its pictures.
+    void CmBackgroundColour(ImageExport::Settings& settings);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +106,7 @@ private:
     void setScrollRange(int horizontal, int vertical);
     void updateScrollRangeForCells();
     void repaintAll();
+    void applyZoom(double zoom);
     PaintView paintView() const;
     std::optional<int> askInt(const QString& caption, const QString& prompt, int current,
                               int maxLength);

@@ -5,6 +5,7 @@
 #include "app/TVorkelFrame.h"
 #include "app/TVorkelMDIChild.h"
 #include "app/TVorkelMDIClient.h"
+#include "export/TiffDia.h"
 #include "model/KtdWriter.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -95,7 +97,8 @@ TEST_F(FrameTest, MenuHasEveryCommandInOrderWithHintsAndOnlyBuiltOnesEnabled) {
     client->CmFileNew();
     EXPECT_TRUE(frame->action(Cmd::FileSave)->isEnabled());
     EXPECT_TRUE(frame->action(Cmd::Transpose)->isEnabled());
-    EXPECT_FALSE(frame->action(Cmd::SaveImage)->isEnabled()); // not built yet
+    EXPECT_TRUE(frame->action(Cmd::SaveImage)->isEnabled());
+    EXPECT_TRUE(frame->action(Cmd::BackgroundColour)->isEnabled());
 }
 
 TEST_F(FrameTest, NewCrosswordHasTheDefaultsAndNoName) {
@@ -279,6 +282,11 @@ TEST_F(FrameTest, CtrlDelReachesSaveAsImage) {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     QSignalSpy spy(frame, &TVorkelFrame::commandDispatched);
+    // The command opens the image dialog; cancel it once it is up.
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<TiffDia*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
     QTest::keyClick(frame, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toInt(), Cmd::SaveImage);

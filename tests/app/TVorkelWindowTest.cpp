@@ -8,8 +8,12 @@
 
 #include "dialogs/Skilledia.h"
 #include "dialogs/TSizeDialog.h"
+#include "export/TiffDia.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -302,4 +306,39 @@ TEST_F(ViewTest, SizeCommandsResizeTheCrosswordOrSetTheStartSize)
     frame->dispatch(Cmd::StartSize);
     EXPECT_EQ(running->settings().defaultSize, WKryds(21, 17));
     EXPECT_EQ(view->document().size, WKryds(13, 10));
+}
+
+TEST_F(ViewTest, SaveImageWritesTheFileKeepsTheSettingsAndIgnoresATinyZoom)
+{
+    const double zoom = view->document().zoom;
+    whenOpen<TiffDia>([](TiffDia& d) {
+        qobject_cast<QLineEdit*>(d.control(105))->setText(u"5"_s);
+        qobject_cast<QLineEdit*>(d.control(106))->setText(u"130"_s);
+        qobject_cast<QLineEdit*>(d.control(107))->setText(u"100"_s);
+        qobject_cast<QComboBox*>(d.control(301))->setEditText(u"kryds"_s);
+        d.accept();
+    });
+    frame->dispatch(Cmd::SaveImage);
+    EXPECT_EQ(view->document().zoom, zoom);
+    EXPECT_EQ(running->imageExport.size, QSize(130, 100));
+    EXPECT_TRUE(running->imageExport.tiff);
+    EXPECT_EQ(running->imageExport.colours, 2);
+    EXPECT_TRUE(QFile::exists(QDir::current().absoluteFilePath(u"kryds.tif"_s)));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(130, 100));
+
+    whenOpen<TiffDia>([](TiffDia& d) {
+        qobject_cast<QLineEdit*>(d.control(105))->setText(u"200"_s);
+        d.reject();
+    });
+    frame->dispatch(Cmd::SaveImage);
+    EXPECT_EQ(view->document().zoom, zoom);
+
+    whenOpen<TiffDia>([](TiffDia& d) {
+        qobject_cast<QLineEdit*>(d.control(105))->setText(u"200"_s);
+        qobject_cast<QComboBox*>(d.control(301))->setEditText(u"kryds.bmp"_s);
+        d.accept();
+    });
+    frame->dispatch(Cmd::SaveImage);
+    EXPECT_DOUBLE_EQ(view->document().zoom, 2.0);
+    EXPECT_TRUE(QFile::exists(QDir::current().absoluteFilePath(u"kryds.bmp"_s)));
 }
