@@ -11,6 +11,7 @@
 #include "app/core/TProjectRCVersion.h"
 #include "dialogs/TLedeDialog.h"
 #include "dialogs/TSizeDialog.h"
+#include "export/BunkeDialog.h"
 #include "model/KrydsDokument.h"
 #include "platform/DrivePaths.h"
 #include "platform/Messages.h"
@@ -32,6 +33,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -231,17 +233,18 @@ void TVorkelApp::CmPrint() {
         printView(*view, frame_->client()->activeChild()->caption());
 }
 
-void TVorkelApp::printView(TVorkelWindow& view, const QString& caption) {
+bool TVorkelApp::printView(TVorkelWindow& view, const QString& caption) {
     if (!printerReady())
-        return;
+        return false;
     const QString title = caption.left(259);
     printer_->setDocName(title);
     ++printing_;
+    bool printed = false;
     if (printDialog(*printer_, frame_.get())) {
         QPainter painter;
         if (painter.begin(printer_.get())) {
             paintForPrinter(painter, *printer_, view);
-            painter.end();
+            printed = painter.end();
         } else {
             // "'<title>' på <printer> ikke udskrevet. Fejl opstod under print."
             const QString where =
@@ -255,6 +258,49 @@ void TVorkelApp::printView(TVorkelWindow& view, const QString& caption) {
         }
     }
     --printing_;
+    return printed;
+}
+
+void TVorkelApp::CmSeries() {
+    TVorkelMDIChild* child = frame_ ? frame_->client()->activeChild() : nullptr;
+    if (!child)
+        return;
+    TVorkelWindow& view = *child->view();
+    {
+        BunkeDialog dialog(seriesTransfer, frame_.get());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    QProgressDialog progress(frame_.get());
+    progress.setWindowTitle(u"Bunke-udskrift"_s);
+    progress.setCancelButtonText(u"&Stop serien"_s);
+    progress.setMinimumDuration(0);
+    progress.setMinimumWidth(420);
+    progress.setAutoReset(false);
+    // The window the series loads into must stay open while it runs.
+    progress.setWindowModality(Qt::ApplicationModal);
+
+    SeriesExport::Hooks hooks;
+    hooks.progress = [&progress](int index, int count, const QString& path) {
+        progress.setMaximum(count);
+        progress.setValue(index);
+        progress.setLabelText(
+            u"%1\n(%2 af %3)"_s.arg(QDir::toNativeSeparators(path)).arg(index + 1).arg(count));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    hooks.load = [this, &view](const QString& path) {
+        return view.replaceWithFile(path, startDirectory_);
+    };
+    hooks.print = [this, &view, child] { return printView(view, child->caption()); };
+    // The image dialog opens at 100 %, whatever the window showed before.
+    hooks.chooseImageSettings = [this, &view] {
+        return view.chooseImageSettings(imageExport, 1.0).has_value();
+    };
+    hooks.writeImage = [this, &view](const QString& path) {
+        return view.saveImage(imageExport, path);
+    };
+    SeriesExport::run(seriesTransfer, hooks);
 }
 
 void TVorkelApp::paintForPrinter(QPainter& painter, QPrinter& printer, TVorkelWindow& view) {

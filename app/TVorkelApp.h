@@ -4,6 +4,7 @@
 #include "app/core/RecentFiles.h"
 #include "app/core/VorkelSettings.h"
 #include "export/ImageExport.h"
+#include "export/SeriesExport.h"
 #include "platform/FileDialogData.h"
 #include "platform/ProfileFile.h"
 #include "platform/ipc/SharedBlock.h"
@@ -53,6 +54,8 @@ public:
     platform::FileDialogData crosswordDialogData;
     // How the last picture was saved; kept for the run only.
     ImageExport::Settings imageExport;
+    // The series dialog's last entries; kept for the run only.
+    SeriesExport::BunkTrans seriesTransfer;
 
     // "Generel &Zoom %": the zoom of windows opened from now on.
     void CmGeneralZoom();
@@ -65,6 +68,9 @@ public:
     void CmPrint();
     void CmPrintSetup();
     void CmPrintPreview();
+    // "Se&rie IMG-filer": a numbered series of crosswords read one by one
+    // into the active window and printed or written as pictures.
+    void CmSeries();
     // Whether printing can be offered: a printer whose setup has no error.
     bool printerReady();
     // The print dialog; tests put an answer of their own here.
@@ -101,7 +107,8 @@ private:
     // Reads the installation's picture folder; warns when it is missing.
     QString checkInstallation();
     void openHandedPath(const platform::SharedBlock::HandoffPath& handed);
-    void printView(TVorkelWindow& view, const QString& caption);
+    // True when the crossword went to the printer.
+    bool printView(TVorkelWindow& view, const QString& caption);
     void paintForPrinter(QPainter& painter, QPrinter& printer, TVorkelWindow& view);
     // The picture chooser library beside the program, if it is there.
     void loadPictureChooser();

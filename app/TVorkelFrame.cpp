@@ -123,6 +123,7 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
                   view->CmSaveImage(app.imageExport);
           },
           hasView}},
+        {Cmd::Series, {[&app] { app.CmSeries(); }, hasView}},
         {Cmd::BackgroundColour,
          {[this, &app] {
               if (TVorkelWindow* view = activeView())

@@ -72,6 +72,8 @@ QString text(int id) {
         {ScClose, u"Luk vinduet"_s},
         {ScRestore, u"Lad vinduet få sin forrige størrelse igen"_s},
         {ScTaskList, u"Se listen over programmer der er igang"_s},
+        // Series export
+        {SeriesFromNotBelowTo, u"Fra skal være mindre end til"_s},
         // Printing
         {PrintOn, u" på "_s},
         {PrintNotPrinted, u"'%1' ikke udskrevet. %2."_s},

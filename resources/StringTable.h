@@ -35,6 +35,9 @@ enum PrintMessage : int {
     PrinterError = 32742, // "Printerfejl"
 };
 
+// Messages of the series export.
+enum SeriesMessage : int { SeriesFromNotBelowTo = 101 }; // "Fra skal være mindre end til"
+
 // Indicator texts of the status bar.
 enum Indicator : int { CapsLock = 32530, NumLock = 32531, ScrollLock = 32532 };
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libsqlite3-dev
-          fonts-liberation2 fontconfig poppler-utils mythes-da "$@")
+          fonts-liberation2 fontconfig poppler-utils mythes-da libtiff-tools "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -71,16 +71,24 @@ void TVorkelWindow::changeGrid(const QString& what, const std::function<void()>&
                                       [this] { repaintAll(); }));
 }
 
-void TVorkelWindow::readFile(const QString& path, const QString& startDirectory) {
+bool TVorkelWindow::readFile(const QString& path, const QString& startDirectory) {
     auto context = KtdReader::Context::forCurrentFolder();
     context.startDirectory = startDirectory;
     // "Gem som" offers the file's own name to start with.
-    if (KtdReader::Read(doc_, path, context) == KtdReader::Result::Read) {
+    const bool read = KtdReader::Read(doc_, path, context) == KtdReader::Result::Read;
+    if (read) {
         doc_.fileDialog.fileName = path;
         undo_.clear();
         undo_.setClean();
     }
     repaintAll();
+    return read;
+}
+
+bool TVorkelWindow::replaceWithFile(const QString& path, const QString& startDirectory) {
+    const bool read = readFile(path, startDirectory);
+    setCaption_(path);
+    return read;
 }
 
 void TVorkelWindow::setCursor(int column, int row) {
@@ -477,10 +485,17 @@ void TVorkelWindow::CmLetterWeight() {
 }
 
 void TVorkelWindow::CmSaveImage(ImageExport::Settings& settings) {
-    TiffDia dialog({doc_.grid.Bredde(), doc_.grid.Hojde(), size_.c, doc_.zoom, viewport()->width()},
-                   settings, this);
+    if (const auto path = chooseImageSettings(settings, doc_.zoom))
+        saveImage(settings, *path);
+}
+
+std::optional<QString> TVorkelWindow::chooseImageSettings(ImageExport::Settings& settings,
+                                                          double dialogZoom) {
+    TiffDia dialog(
+        {doc_.grid.Bredde(), doc_.grid.Hojde(), size_.c, dialogZoom, viewport()->width()}, settings,
+        this);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
     const TiffDia::Values chosen = dialog.values();
     // A tiny zoom is a typing slip, not a wish: the window keeps its own.
     const double zoom = chosen.zoomPercent * 0.01;
@@ -490,10 +505,15 @@ void TVorkelWindow::CmSaveImage(ImageExport::Settings& settings) {
     settings.tiff = chosen.tiff;
     settings.colours = chosen.colours;
     settings.dpi = chosen.dpi;
+    return chosen.path;
+}
+
+bool TVorkelWindow::saveImage(const ImageExport::Settings& settings, const QString& path) {
     const ImageExport::Result result = ImageExport::renderToFile(
-        doc_, viewport()->height(), settings, settings_.paintSettings(), chosen.path);
+        doc_, viewport()->height(), settings, settings_.paintSettings(), path);
     if (!result.image.isNull())
         QGuiApplication::clipboard()->setImage(result.image);
+    return result.written;
 }
 
 void TVorkelWindow::CmBackgroundColour(ImageExport::Settings& settings) {

@@ -32,8 +32,12 @@ public:
     const KrydsDokument& document() const { return doc_; }
 
     // Reads a crossword file into the window's document; failures are
-    // reported and leave the new default crossword.
-    void readFile(const QString& path, const QString& startDirectory);
+    // reported and leave the new default crossword. True when it was read.
+    bool readFile(const QString& path, const QString& startDirectory);
+    // Reads a crossword in place of the window's own without asking, as a
+    // series does, and gives the window the file's name: "Gem" must write to
+    // the file the window shows, not to the one it showed before.
+    bool replaceWithFile(const QString& path, const QString& startDirectory);
 
     int cursorColumn() const { return column_; }
     int cursorRow() const { return row_; }
@@ -76,6 +80,13 @@ public:
     // "&Gem som image": the image dialog, then the crossword written as a
     // picture and put on the clipboard; settings keep the choice for the run.
     void CmSaveImage(ImageExport::Settings& settings);
+    // The image dialog alone, opened with dialogZoom in its zoom field; on OK
+    // the window takes the chosen zoom, settings the rest, and the chosen
+    // path is returned.
+    std::optional<QString> chooseImageSettings(ImageExport::Settings& settings, double dialogZoom);
+    // Writes the crossword as a picture and puts it on the clipboard; true
+    // when the file was written.
+    bool saveImage(const ImageExport::Settings& settings, const QString& path);
     // "&Baggrundsfarve": the colour behind the crossword in its pictures.
     void CmBackgroundColour(ImageExport::Settings& settings);
 
