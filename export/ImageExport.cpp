@@ -18,6 +18,12 @@ namespace ImageExport {
 
 QImage render(const KrydsDokument& doc, int clientHeight, const Settings& settings,
               const PaintSettings& paint) {
+    // A bitmap beyond this is refused rather than tried: the allocation may
+    // succeed on paper and then exhaust the machine while it is filled.
+    constexpr qint64 kMaxBitmapBytes = qint64(4) << 30;
+    if (settings.size.isEmpty() ||
+        qint64(settings.size.width()) * settings.size.height() * 4 > kMaxBitmapBytes)
+        return {};
     QImage image(settings.size, QImage::Format_RGB32);
     if (image.isNull())
         return image;

@@ -110,7 +110,7 @@ TiffDia::TiffDia(const Crossword& crossword, const ImageExport::Settings& settin
 
     zoom_->setText(QString::number(values_.zoomPercent));
     width_->setText(QString::number(settings.size.width()));
-    const int height = proposedHeight(settings.size.width());
+    const int height = proposedHeight(crossword_, settings.size.width());
     height_->setText(QString::number(height));
     showMillimetres(settings.size.width(), height, settings.dpi);
     fill_->setText(QString::number(crossword_.rows * crossword_.cellHeight + 4));
@@ -214,9 +214,11 @@ QWidget* TiffDia::control(int id) const {
     return findChild<QWidget*>(QString::number(id));
 }
 
-int TiffDia::proposedHeight(int width) const {
-    return truncated(static_cast<double>(width) * crossword_.rows /
-                     (crossword_.columns * crossword_.zoom));
+int TiffDia::proposedHeight(const Crossword& crossword, int width) {
+    // Callers without a dialog get the corrections the constructor makes.
+    const int columns = std::max(crossword.columns, 1);
+    const double zoom = crossword.zoom > 0.0 ? crossword.zoom : 1.0;
+    return truncated(static_cast<double>(width) * crossword.rows / (columns * zoom));
 }
 
 void TiffDia::showMillimetres(int width, int height, int dpi) {
@@ -287,7 +289,7 @@ void TiffDia::recalculate() {
         rangeMessage(u"Zoom"_s, 10, 5000);
         return;
     }
-    const int height = proposedHeight(width);
+    const int height = proposedHeight(crossword_, width);
     height_->setText(QString::number(height));
     showMillimetres(width, height, dpi);
     const double fill =
@@ -381,7 +383,9 @@ QString TiffDia::withExtension(const QString& name, bool tiff) {
 
 void TiffDia::accept() {
     const int dpi = readInt(dpi_->text());
-    if (dpi < 10 || dpi > 10000) {
+    // The field shows the dpi modulo 10000, so 10000 itself would come back
+    // as 0: the limit is the 9999 that the message names.
+    if (dpi < 10 || dpi > 9999) {
         rangeMessage(u"DPI"_s, 10, 9999);
         return;
     }

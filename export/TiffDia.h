@@ -52,6 +52,10 @@ public:
     // ".bmp" by the format; any other extension is kept.
     static QString withExtension(const QString& name, bool tiff);
 
+    // The height the dialog proposes for a picture width pixels wide: width
+    // times rows over columns, divided by the window's zoom.
+    static int proposedHeight(const Crossword& crossword, int width);
+
     // Reads the dpi; out of range is refused with a message and the dialog
     // stays open.
     void accept() override;
@@ -65,7 +69,6 @@ private:
     void deleteFile();
     void showHeader();
     void showMillimetres(int width, int height, int dpi);
-    int proposedHeight(int width) const;
 
     Crossword crossword_;
     Values values_;

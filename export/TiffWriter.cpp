@@ -133,6 +133,9 @@ bool writeBlackAndWhite(QByteArrayView dib, const Options& options, QByteArray& 
     const std::int64_t rows = std::min<std::int64_t>(options.size.height(), layout->height);
     const std::int64_t w8 = w / 8 * 8;
     const std::int64_t rowBytes = w8 / 8;
+    // Narrower than one byte leaves no pixels: a file of width 0 is no picture.
+    if (w8 == 0 || rows <= 0)
+        return false;
 
     QByteArray result;
     result.reserve(kBlackAndWhitePixels + rows * rowBytes);

@@ -29,9 +29,9 @@ bool fitsTiff(QSize size);
 bool checkFits(QSize size);
 
 // Width and height are the smaller of the wanted and the bitmap's; the width
-// is then rounded down to whole bytes. The bitmap must be uncompressed with 1
-// or 4 bits per pixel, colour index 0 being black. Fails, writing nothing,
-// for any other bitmap and for a size that does not fit.
+// is then rounded down to whole bytes, and nothing under 8 wide is written. The bitmap must be
+// uncompressed with 1 or 4 bits per pixel, colour index 0 being black. Fails, writing nothing, for
+// any other bitmap and for a size that does not fit.
 bool writeBlackAndWhite(QByteArrayView dib, const Options& options, QByteArray& out);
 
 // The bitmap must be uncompressed with 32 bits per pixel; otherwise the

@@ -90,15 +90,26 @@ TEST(ImageExport, MonochromeBitmapsKeepBitZeroBlack) {
     EXPECT_EQ(dib.mid(44, 3), QByteArray(3, char(0xff))); // entry 1: white
 }
 
-TEST(ImageExport, SizesTheTiffFieldsCannotHoldAreRefusedBeforeDrawing) {
+TEST(ImageExport, SizesThatCannotBeWrittenAreRefusedBeforeDrawing) {
     testfiles::ensureApplication();
-    platform::MessageRecorder messages;
     QTemporaryDir dir;
-    ImageExport::Settings settings;
-    settings.size = QSize(70000, 20);
-    const QString path = dir.filePath(u"stor.tif"_s);
-    EXPECT_FALSE(
-        ImageExport::renderToFile(crossword(), 600, settings, PaintSettings(), path).written);
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(messages.messages().size(), 1);
+    const struct {
+        QSize size;
+        bool tiff;
+        int messages;
+    } cases[] = {
+        {{70000, 20}, true, 1},       // beyond the TIFF size fields
+        {{100000, 100000}, false, 1}, // a BMP has no such fields, but memory ends
+    };
+    for (const auto& c : cases) {
+        platform::MessageRecorder messages;
+        ImageExport::Settings settings;
+        settings.size = c.size;
+        settings.tiff = c.tiff;
+        const QString path = dir.filePath(c.tiff ? u"stor.tif"_s : u"stor.bmp"_s);
+        EXPECT_FALSE(
+            ImageExport::renderToFile(crossword(), 600, settings, PaintSettings(), path).written);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(messages.messages().size(), c.messages) << c.size.width();
+    }
 }

@@ -124,12 +124,16 @@ TEST_F(TiffDiaTest, UpdateChecksWidthAndZoomThenRecalculates) {
 }
 
 TEST_F(TiffDiaTest, OkRefusesADpiOutOfRangeAndThenReturnsTheChoice) {
-    setText(110, u"5"_s);
-    click(1);
-    EXPECT_EQ(messageTexts(), QStringList{u"Indtastet forkert værdi: Værdien for DPI skal være "
-                                          u"mellem 10 og 9999"_s});
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), 0);
+    // 10000 is refused too: the field would show it as 0 next time.
+    for (const QString& dpi : {u"5"_s, u"10000"_s}) {
+        messages.clear();
+        setText(110, dpi);
+        click(1);
+        EXPECT_EQ(messageTexts(), QStringList{u"Indtastet forkert værdi: Værdien for DPI skal "
+                                              u"være mellem 10 og 9999"_s});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), 0);
+    }
 
     messages.clear();
     setText(110, u"1200"_s);

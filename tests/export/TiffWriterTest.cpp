@@ -218,8 +218,10 @@ TEST(TiffBlackAndWhite, WidthIsRoundedDownToWholeBytesAndSizeLimitedByTheBitmap)
         int bitmapWidth, bitmapHeight, wantedWidth, wantedHeight;
         std::uint32_t width, rows;
     } cases[] = {
-        {1000, 3, 1000, 3, 1000, 3}, {1001, 3, 1001, 3, 1000, 3}, {1001, 3, 2000, 9, 1000, 3},
-        {20, 4, 15, 2, 8, 2},        {7, 1, 7, 1, 0, 1},
+        {1000, 3, 1000, 3, 1000, 3},
+        {1001, 3, 1001, 3, 1000, 3},
+        {1001, 3, 2000, 9, 1000, 3},
+        {20, 4, 15, 2, 8, 2},
     };
     for (const auto& c : cases) {
         const QByteArray row(c.bitmapWidth / 8, '\x00');
@@ -234,6 +236,12 @@ TEST(TiffBlackAndWhite, WidthIsRoundedDownToWholeBytesAndSizeLimitedByTheBitmap)
         // Index 0 is black, and black is written as 1 bits.
         EXPECT_EQ(tiff.mid(162), QByteArray(tiff.size() - 162, '\xff'));
     }
+    // Rounded down to no bytes at all there is no picture: a file of width 0
+    // reported as written would be a failure passed off as success.
+    QByteArray tiff = "untouched";
+    EXPECT_FALSE(TiffWriter::writeBlackAndWhite(makeDib(1, 7, 1, {QByteArray(1, '\x00')}),
+                                                {{7, 1}, 300}, tiff));
+    EXPECT_EQ(tiff, QByteArray("untouched"));
 }
 
 TEST(TiffBlackAndWhite, FourBitPixelsBecomeOneBitWithIndexZeroBlack) {

@@ -1,12 +1,7 @@
 // vorkel-batch: the drawing program's file and export work from the command
 // line, without a display. Messages go to standard error as "caption: text".
 
-#include "export/ImageExport.h"
-#include "model/KtdReader.h"
-#include "model/KtdWriter.h"
-#include "view/GridPainter.h"
-#include "view/PagePrint.h"
-#include "view/RenderImage.h"
+#include "BatchCommands.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -16,37 +11,57 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Exit { Ok = 0, Failed = 1, Usage = 2 };
-
 void printUsage() {
     std::fputs(
         "usage: vorkel-batch COMMAND ARGS...\n"
         "\n"
         "commands:\n"
-        "  convert IN OUT   read the crossword IN (.KTD or raw) and write it to OUT as .KTD\n",
+        "  convert IN OUT         read the crossword IN (.KTD or raw) and write it to OUT as .KTD\n"
+        "  png IN OUT [HEIGHT]    draw IN as a window HEIGHT pixels high (50-20000, default 1000)\n"
+        "  pdf IN OUT             print IN on one A4 page into the PDF file OUT\n"
+        "  image IN OUT [IMAGE OPTIONS]\n"
+        "                         save IN as \"Gem som image\" does from a new window: BMP when\n"
+        "                         OUT ends in .bmp, else TIFF (\".tif\" added to a name without "
+        "one)\n"
+        "  tiff IN.bmp OUT [--cmyk] [--dpi N]\n"
+        "                         a BMP file as TIFF: 1 or 4 bits a point in black and white\n"
+        "                         (colour 0 black), 32 bits in CMYK with --cmyk\n"
+        "  series SOURCE IMAGES [--from N] [--to N] [IMAGE OPTIONS]\n"
+        "  series SOURCE --printer FILE [--from N] [--to N]\n"
+        "                         every crossword file SOURCE matches (? and * as in the shell)\n"
+        "                         as a picture, or printed to PDF. A run of '+' in SOURCE stands\n"
+        "                         for each file's number, which --from and --to limit (0-999);\n"
+        "                         a run of '+' in IMAGES or FILE is replaced by the number, "
+        "padded\n"
+        "                         to its length. IMAGES without one gets only the first "
+        "crossword.\n"
+        "                         FILE must have one: a PDF per crossword, numbered 1, 2, ... in\n"
+        "                         name order when SOURCE has no run.\n"
+        "\n"
+        "image options:\n"
+        "  --width N              16-100000 points (TIFF up to 65535), default 1912\n"
+        "  --height N             1-100000, default as the image dialog proposes:\n"
+        "                         width x rows / (columns x the dialog's zoom)\n"
+        "  --colour               in colour (TIFF: CMYK), not black and white\n"
+        "  --dpi N                10-9999,  default 300; black-and-white TIFF is always 300\n"
+        "  --background RRGGBB    the colour behind the crossword, default FFFFFF\n"
+        "  --zoom PERCENT         21-5000; default the dialog's: a new window's 109 for image,\n"
+        "                         100 for series\n"
+        "\n"
+        "exit status: 0 done, 1 a file could not be read or written (or a series did\n"
+        "nothing), 2 wrong arguments\n",
         stderr);
 }
 
-int convert(const QString& in, const QString& out) {
-    KrydsDokument doc;
-    if (KtdReader::Read(doc, in, KtdReader::Context::forCurrentFolder()) != KtdReader::Result::Read)
-        return Failed;
-    return KtdWriter::Write(doc, out) ? Ok : Failed;
-}
+struct Command {
+    const char16_t* name;
+    int (*run)(const QStringList& args);
+};
 
-int png(const QString& in, const QString& out, int height) {
-    KrydsDokument doc;
-    if (KtdReader::Read(doc, in, KtdReader::Context::forCurrentFolder()) != KtdReader::Result::Read)
-        return Failed;
-    doc.zoom = 1.0;
-    const QSize grid = GridPainter::gridExtent(doc, height);
-    const QImage image = renderImage(doc, QSize(grid.width() + 20, height), PaintSettings());
-    if (!image.save(out, "PNG")) {
-        std::fprintf(stderr, "Fejl: Kan ikke skrive filen %s\n", qPrintable(out));
-        return Failed;
-    }
-    return Ok;
-}
+constexpr Command kCommands[] = {
+    {u"convert", batch::convert}, {u"png", batch::png},   {u"pdf", batch::pdf},
+    {u"image", batch::image},     {u"tiff", batch::tiff}, {u"series", batch::series},
+};
 
 } // namespace
 
@@ -56,37 +71,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 3 && args[0] == u"convert")
-        return convert(args[1], args[2]);
-    if (args.size() == 3 && args[0] == u"pdf") {
-        KrydsDokument doc;
-        if (KtdReader::Read(doc, args[1], KtdReader::Context::forCurrentFolder()) !=
-            KtdReader::Result::Read)
-            return Failed;
-        return PagePrint::printToPdf(doc, PaintSettings(), args[2], args[1]) ? Ok : Failed;
-    }
-    if ((args.size() == 5 || args.size() == 6) && args[0] == u"image") {
-        KrydsDokument doc;
-        if (KtdReader::Read(doc, args[1], KtdReader::Context::forCurrentFolder()) !=
-            KtdReader::Result::Read)
-            return Failed;
-        ImageExport::Settings settings;
-        settings.size = QSize(args[3].toInt(), args[4].toInt());
-        settings.tiff = args[2].endsWith(u".tif"_s, Qt::CaseInsensitive);
-        settings.colours = args.size() == 6 && args[5] == u"colour" ? 256 : 2;
-        if (settings.size.width() < 16 || settings.size.height() < 16)
-            return Usage;
-        // A window 1000 pixels high stands for the drawing area.
-        return ImageExport::renderToFile(doc, 1000, settings, PaintSettings(), args[2]).written
-                   ? Ok
-                   : Failed;
-    }
-    if ((args.size() == 3 || args.size() == 4) && args[0] == u"png") {
-        bool ok = true;
-        const int height = args.size() == 4 ? args[3].toInt(&ok) : 1000;
-        if (ok && height >= 50 && height <= 20000)
-            return png(args[1], args[2], height);
+    for (const Command& command : kCommands) {
+        if (args.isEmpty() || args[0] != QStringView(command.name))
+            continue;
+        const int exit = command.run(args.mid(1));
+        if (exit == batch::Usage)
+            printUsage();
+        return exit;
     }
     printUsage();
-    return Usage;
+    return batch::Usage;
 }

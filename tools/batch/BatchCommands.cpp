@@ -1,0 +1,64 @@
+// The crossword file commands: convert, and drawing to PNG and PDF.
+
+#include "BatchCommands.h"
+
+#include "model/KtdReader.h"
+#include "model/KtdWriter.h"
+#include "platform/Messages.h"
+#include "platform/ProfileFile.h"
+#include "view/GridPainter.h"
+#include "view/PagePrint.h"
+#include "view/RenderImage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace batch {
+
+const VorkelSettings& programSettings() {
+    // A settings file that does not exist gives every key its default.
+    static const VorkelSettings settings =
+        VorkelSettings::read(platform::ProfileFile(QString()), QByteArray());
+    return settings;
+}
+
+std::optional<KrydsDokument> readCrossword(const QString& path) {
+    KrydsDokument doc(programSettings().documentDefaults());
+    if (KtdReader::Read(doc, path, KtdReader::Context::forCurrentFolder()) !=
+        KtdReader::Result::Read)
+        return std::nullopt;
+    return doc;
+}
+
+int convert(const QStringList& args) {
+    if (args.size() != 2)
+        return Usage;
+    auto doc = readCrossword(args[0]);
+    return doc && KtdWriter::Write(*doc, args[1]) ? Ok : Failed;
+}
+
+int png(const QStringList& args) {
+    bool ok = true;
+    const int height = args.size() == 3 ? args[2].toInt(&ok) : 1000;
+    if (args.size() < 2 || args.size() > 3 || !ok || height < 50 || height > 20000)
+        return Usage;
+    auto doc = readCrossword(args[0]);
+    if (!doc)
+        return Failed;
+    doc->zoom = 1.0;
+    const QSize grid = GridPainter::gridExtent(*doc, height);
+    const QImage image = renderImage(*doc, QSize(grid.width() + 20, height), PaintSettings());
+    if (!image.save(args[1], "PNG")) {
+        platform::showMessage(u"Kan ikke skrive filen %1"_s.arg(args[1]), u"Fejl"_s);
+        return Failed;
+    }
+    return Ok;
+}
+
+int pdf(const QStringList& args) {
+    if (args.size() != 2)
+        return Usage;
+    const auto doc = readCrossword(args[0]);
+    return doc && PagePrint::printToPdf(*doc, PaintSettings(), args[1], args[0]) ? Ok : Failed;
+}
+
+} // namespace batch
