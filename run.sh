@@ -26,8 +26,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     for sample in uge01 alle-pile; do
         "$bin/vorkel-batch" png "samples/$sample.ktd" "out/$sample.png" 1000
     done
+    "$bin/vorkel-batch" image samples/uge01.ktd out/uge01.tif
+    (cd out && "$bin/vorkel-batch" web ../samples/uge01.ktd uge01)
     echo "Wrote out/uge01.ktd and out/raa-kryds.ktd (the raw crossword in .KTD form),"
-    echo "and the drawings out/uge01.png and out/alle-pile.png."
+    echo "the drawings out/uge01.png and out/alle-pile.png, the print-shop picture"
+    echo "out/uge01.tif, and the web files out/uge01.* (open out/uge01.html in a browser)."
     exit 0
 fi
 

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/ensure-packages.sh
+scripts/ensure-web-test.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan "$@"

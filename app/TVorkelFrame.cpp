@@ -124,6 +124,7 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
           },
           hasView}},
         {Cmd::Series, {[&app] { app.CmSeries(); }, hasView}},
+        {Cmd::WebFiles, {onView(&TVorkelWindow::CmWebFiles), hasView}},
         {Cmd::BackgroundColour,
          {[this, &app] {
               if (TVorkelWindow* view = activeView())

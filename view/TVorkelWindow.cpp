@@ -7,6 +7,7 @@
 #include "dialogs/Skilledia.h"
 #include "dialogs/TSizeDialog.h"
 #include "export/TiffDia.h"
+#include "export/WebExport.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
 #include "model/LetterTable.h"
@@ -514,6 +515,14 @@ bool TVorkelWindow::saveImage(const ImageExport::Settings& settings, const QStri
     if (!result.image.isNull())
         QGuiApplication::clipboard()->setImage(result.image);
     return result.written;
+}
+
+void TVorkelWindow::CmWebFiles() {
+    const auto chosen = platform::chooseFile(platform::FileRequest::Mode::Save, doc_.fileDialog);
+    if (!chosen)
+        return;
+    doc_.fileDialog.fileName = WebExport::baseName(*chosen);
+    WebExport::write(doc_.grid, doc_.fileDialog.fileName);
 }
 
 void TVorkelWindow::CmBackgroundColour(ImageExport::Settings& settings) {

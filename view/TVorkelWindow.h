@@ -87,6 +87,10 @@ public:
     // Writes the crossword as a picture and puts it on the clipboard; true
     // when the file was written.
     bool saveImage(const ImageExport::Settings& settings, const QString& path);
+    // "&Internet filer": the crossword's solution and clues for a web page,
+    // under a name asked for; the document keeps that name, without its
+    // extension, for its dialogs.
+    void CmWebFiles();
     // "&Baggrundsfarve": the colour behind the crossword in its pictures.
     void CmBackgroundColour(ImageExport::Settings& settings);
 

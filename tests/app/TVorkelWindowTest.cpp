@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -207,8 +207,7 @@ TEST_F(ViewTest, FontDialogsSetTheFontsOfTheProgramAndTheActiveCrossword) {
     EXPECT_EQ(settings.letterColour, QColor(0, 0, 255));
 }
 
-TEST_F(ViewTest, UndoAndRedoStepThroughTypingResizeAndTransposeAndKnowTheSavedState)
-{
+TEST_F(ViewTest, UndoAndRedoStepThroughTypingResizeAndTransposeAndKnowTheSavedState) {
     const QString path = workFile(u"gemt.ktd"_s);
     typeText(u"ab"_s);
     messages.scriptFile(path);
@@ -242,8 +241,7 @@ TEST_F(ViewTest, UndoAndRedoStepThroughTypingResizeAndTransposeAndKnowTheSavedSt
     EXPECT_EQ(letterAt(2, 1), 0);
 }
 
-TEST_F(ViewTest, AClueEditIsOneStep)
-{
+TEST_F(ViewTest, AClueEditIsOneStep) {
     KPoint edited = view->document().grid.Cell(2, 2);
     edited.SetClue("NY LEDETEKST");
     view->replaceCell(2, 2, edited, u"Rediger ledeord"_s);
@@ -257,8 +255,7 @@ TEST_F(ViewTest, AClueEditIsOneStep)
 namespace {
 
 // Answers the next modal dialog of type D with f, once the event loop runs.
-template <typename D> void whenOpen(std::function<void(D&)> f)
-{
+template <typename D> void whenOpen(std::function<void(D&)> f) {
     QTimer::singleShot(0, [f] {
         if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()))
             f(*d);
@@ -267,8 +264,7 @@ template <typename D> void whenOpen(std::function<void(D&)> f)
 
 } // namespace
 
-TEST_F(ViewTest, RightClickReversesTheLinesOfTheCellAsOneStep)
-{
+TEST_F(ViewTest, RightClickReversesTheLinesOfTheCellAsOneStep) {
     messages.scriptInput(u"100"_s);
     view->CmZoom();
     const CellSize size = view->cellSize();
@@ -283,8 +279,7 @@ TEST_F(ViewTest, RightClickReversesTheLinesOfTheCellAsOneStep)
     EXPECT_TRUE(cell.HojreKant && cell.BundKant);
 }
 
-TEST_F(ViewTest, SizeCommandsResizeTheCrosswordOrSetTheStartSize)
-{
+TEST_F(ViewTest, SizeCommandsResizeTheCrosswordOrSetTheStartSize) {
     view->document().grid.Cell(1, 1).SetLetter('K');
     whenOpen<TSizeDialog>([](TSizeDialog& d) {
         d.widthField()->setText(u"5"_s);
@@ -308,8 +303,7 @@ TEST_F(ViewTest, SizeCommandsResizeTheCrosswordOrSetTheStartSize)
     EXPECT_EQ(view->document().size, WKryds(13, 10));
 }
 
-TEST_F(ViewTest, SaveImageWritesTheFileKeepsTheSettingsAndIgnoresATinyZoom)
-{
+TEST_F(ViewTest, SaveImageWritesTheFileKeepsTheSettingsAndIgnoresATinyZoom) {
     const double zoom = view->document().zoom;
     whenOpen<TiffDia>([](TiffDia& d) {
         qobject_cast<QLineEdit*>(d.control(105))->setText(u"5"_s);
@@ -341,4 +335,25 @@ TEST_F(ViewTest, SaveImageWritesTheFileKeepsTheSettingsAndIgnoresATinyZoom)
     frame->dispatch(Cmd::SaveImage);
     EXPECT_DOUBLE_EQ(view->document().zoom, 2.0);
     EXPECT_TRUE(QFile::exists(QDir::current().absoluteFilePath(u"kryds.bmp"_s)));
+}
+
+TEST_F(ViewTest, WebFilesAreWrittenUnderTheChosenNameWithoutChangingTheCrossword) {
+    typeText(u"ab"_s);
+    const int modified = view->document().modified;
+    messages.scriptFile(std::nullopt);
+    frame->dispatch(Cmd::WebFiles);
+    EXPECT_FALSE(QFile::exists(workFile(u"kryds.tmp"_s)));
+
+    messages.scriptFile(workFile(u"uge12.ktd"_s));
+    frame->dispatch(Cmd::WebFiles);
+    for (const QString& name : {u"uge12.los"_s, u"uge12.led"_s, u"uge12_applet_tag.htm"_s,
+                                u"uge12.html"_s, u"kryds.tmp"_s})
+        EXPECT_TRUE(QFile::exists(workFile(name))) << name.toStdString();
+    QFile solution(workFile(u"uge12.los"_s));
+    ASSERT_TRUE(solution.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(solution.readLine().startsWith("AB"));
+    // The dialog remembers the name without its extension.
+    EXPECT_EQ(view->document().fileDialog.fileName, workFile(u"uge12"_s));
+    EXPECT_EQ(view->document().modified, modified);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -1,7 +1,9 @@
-// The crossword file commands: convert, and drawing to PNG and PDF.
+// The crossword file commands: convert, drawing to PNG and PDF, and the
+// files for a web page.
 
 #include "BatchCommands.h"
 
+#include "export/WebExport.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
 #include "platform/Messages.h"
@@ -59,6 +61,13 @@ int pdf(const QStringList& args) {
         return Usage;
     const auto doc = readCrossword(args[0]);
     return doc && PagePrint::printToPdf(*doc, PaintSettings(), args[1], args[0]) ? Ok : Failed;
+}
+
+int web(const QStringList& args) {
+    if (args.size() != 2 || args[1].isEmpty())
+        return Usage;
+    const auto doc = readCrossword(args[0]);
+    return doc && WebExport::write(doc->grid, WebExport::baseName(args[1])) ? Ok : Failed;
 }
 
 } // namespace batch

@@ -26,6 +26,9 @@ void printUsage() {
         "  tiff IN.bmp OUT [--cmyk] [--dpi N]\n"
         "                         a BMP file as TIFF: 1 or 4 bits a point in black and white\n"
         "                         (colour 0 black), 32 bits in CMYK with --cmyk\n"
+        "  web IN NAME            the files for a web page, as \"Internet filer\" writes them\n"
+        "                         with NAME chosen: NAME.los, NAME.led, NAME_applet_tag.htm and\n"
+        "                         the player NAME.html (and kryds.tmp in the current folder)\n"
         "  series SOURCE IMAGES [--from N] [--to N] [IMAGE OPTIONS]\n"
         "  series SOURCE --printer FILE [--from N] [--to N]\n"
         "                         every crossword file SOURCE matches (? and * as in the shell)\n"
@@ -61,6 +64,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {u"convert", batch::convert}, {u"png", batch::png},   {u"pdf", batch::pdf},
     {u"image", batch::image},     {u"tiff", batch::tiff}, {u"series", batch::series},
+    {u"web", batch::web},
 };
 
 } // namespace
