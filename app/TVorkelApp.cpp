@@ -10,7 +10,10 @@
 #include "app/core/FileTypeRegistration.h"
 #include "app/core/TProjectRCVersion.h"
 #include "dialogs/TLedeDialog.h"
+#include "dialogs/BaseDialog.h"
 #include "dialogs/TSizeDialog.h"
+#include "dialogs/opslagsdia.h"
+#include "dialogs/slettedia.h"
 #include "export/BunkeDialog.h"
 #include "model/KrydsDokument.h"
 #include "platform/DrivePaths.h"
@@ -23,6 +26,8 @@
 #include "resources/StringTable.h"
 #include "view/PagePrint.h"
 #include "view/TVorkelWindow.h"
+#include "wordbase/BaseInformation.h"
+#include "wordbase/SymBase.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -214,6 +219,43 @@ void TVorkelApp::editClue(TVorkelWindow& view, int x, int y) {
     const KPoint edited = cell;
     cell = before;
     view.replaceCell(x, y, edited, u"Rediger ledeord"_s);
+}
+
+void TVorkelApp::CmCheckWords() {
+    TVorkelWindow* view = frame_ ? frame_->activeView() : nullptr;
+    if (!view)
+        return;
+    std::vector<WordCheck::WordEntry> words = WordCheck::collectWords(view->document().grid);
+    if (wordBase_)
+        WordCheck::countSynonyms(words, *wordBase_);
+    opslagsdia* shown = nullptr;
+    opslagsdia dialog(
+        words,
+        [this, &shown](const QByteArray& word) {
+            if (!wordBase_)
+                return;
+            wordBase_->load(word);
+            BaseDialog::edit(*wordBase_, shown);
+        },
+        [this] { CmDeleteListNames(nullptr); }, view);
+    shown = &dialog;
+    if (dialog.exec() == QDialog::Accepted)
+        WordCheck::writeDeleteLists(words, deleteLists);
+}
+
+void TVorkelApp::CmDeleteListNames(QWidget* parent) {
+    slettedia dialog(deleteLists, startDirectory_, parent);
+    dialog.exec();
+}
+
+void TVorkelApp::CmWordBase() {
+    if (wordBase_)
+        BaseDialog::edit(*wordBase_, frame_.get());
+}
+
+void TVorkelApp::CmWordBaseInformation() {
+    if (wordBase_)
+        platform::showMessage(baseInformation(*wordBase_), u"Oplys"_s);
 }
 
 bool TVorkelApp::printerReady() {

@@ -5,6 +5,7 @@
 #include "app/core/VorkelSettings.h"
 #include "export/ImageExport.h"
 #include "export/SeriesExport.h"
+#include "wordbase/WordCheck.h"
 #include "platform/FileDialogData.h"
 #include "platform/ProfileFile.h"
 #include "platform/ipc/SharedBlock.h"
@@ -56,6 +57,8 @@ public:
     ImageExport::Settings imageExport;
     // The series dialog's last entries; kept for the run only.
     SeriesExport::BunkTrans seriesTransfer;
+    // The delete lists' file names; kept for the run only.
+    WordCheck::DeleteLists deleteLists;
 
     // "Generel &Zoom %": the zoom of windows opened from now on.
     void CmGeneralZoom();
@@ -79,6 +82,15 @@ public:
     int printingCounter() const { return printing_; }
     TApxPreviewWin* preview() const { return preview_; }
 
+    // "&Tjek ord i kryds": the active crossword's solution words with their
+    // synonym counts; ticked words go to the delete lists on OK.
+    void CmCheckWords();
+    // "Opsæt &filnavne": the delete lists' names, over parent (or none).
+    void CmDeleteListNames(QWidget* parent);
+    // "&Ordbase": the word-base editor on the word last looked up.
+    void CmWordBase();
+    // "&Information": the memory load and the word base's own report.
+    void CmWordBaseInformation();
     // "Start Størrelse": the size of crosswords made from now on.
     void CmStartSize();
     // The clue editor on a cell of a crossword window.

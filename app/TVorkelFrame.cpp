@@ -125,6 +125,10 @@ void TVorkelFrame::defineCommands(TVorkelApp& app) {
           hasView}},
         {Cmd::Series, {[&app] { app.CmSeries(); }, hasView}},
         {Cmd::WebFiles, {onView(&TVorkelWindow::CmWebFiles), hasView}},
+        {Cmd::CheckWords, {[&app] { app.CmCheckWords(); }, hasView}},
+        {Cmd::DeleteListNames, {[this, &app] { app.CmDeleteListNames(activeView()); }, hasView}},
+        {Cmd::WordBase, {[&app] { app.CmWordBase(); }, {}}},
+        {Cmd::WordBaseInformation, {[&app] { app.CmWordBaseInformation(); }, {}}},
         {Cmd::BackgroundColour,
          {[this, &app] {
               if (TVorkelWindow* view = activeView())

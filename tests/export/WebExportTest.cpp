@@ -1,4 +1,5 @@
 #include "export/WebExport.h"
+#include "TestFiles.h"
 
 #include "model/Samling.h"
 #include "platform/MessageRecorder.h"
@@ -38,11 +39,6 @@ QByteArray lines(std::initializer_list<const char*> list) {
     for (const char* line : list)
         out += QByteArray(line) + '\n';
     return out;
-}
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -173,23 +169,27 @@ TEST_F(WebWrite, WritesTheFilesWithCrLfAndTheDownListInsideTheClueFile) {
     EXPECT_TRUE(messages.messages().isEmpty());
 
     const QByteArray down = "lodrette ord\r\nEN\r\n????? 2 |\r\n????? 3 |\r\n \r\n \r\n \r\n";
-    EXPECT_EQ(read(path(u"kryds.tmp"_s)), down);
-    EXPECT_EQ(read(path(u"ud/uge12.led"_s)),
+    EXPECT_EQ(testfiles::read(path(u"kryds.tmp"_s)), down);
+    EXPECT_EQ(testfiles::read(path(u"ud/uge12.led"_s)),
               "vandrette ord\r\n????? 1 -\r\n\r\n\r\nTO\r\n \r\nFI\r\nRE\r\n \r\n" + down +
                   " \r\n \r\n \r\n \r\n");
-    EXPECT_EQ(read(path(u"ud/uge12.los"_s)), " ABC\r\nD EF\r\n GHI\r\n \r\n \r\n \r\n \r\n");
-    const QByteArray tag = read(path(u"ud/uge12_applet_tag.htm"_s));
+    EXPECT_EQ(testfiles::read(path(u"ud/uge12.los"_s)),
+              " ABC\r\nD EF\r\n GHI\r\n \r\n \r\n \r\n \r\n");
+    const QByteArray tag = testfiles::read(path(u"ud/uge12_applet_tag.htm"_s));
     EXPECT_TRUE(tag.contains("width=\"128\" height=\"178\">\r\n")) << tag.constData();
     EXPECT_TRUE(tag.contains("value=\"uge12\">\r\n"));
     // No line end is left without its CR.
     for (const QString& name : {u"ud/uge12.los"_s, u"ud/uge12.led"_s, u"ud/uge12_applet_tag.htm"_s})
-        EXPECT_EQ(read(path(name)).count('\n'), read(path(name)).count("\r\n"))
+        EXPECT_EQ(testfiles::read(path(name)).count('\n'),
+                  testfiles::read(path(name)).count("\r\n"))
             << name.toStdString();
 
     // The player carries both files as they were written.
-    const QByteArray page = read(path(u"ud/uge12.html"_s));
-    EXPECT_TRUE(page.contains("\"los\":\"" + read(path(u"ud/uge12.los"_s)).toBase64() + "\""));
-    EXPECT_TRUE(page.contains("\"led\":\"" + read(path(u"ud/uge12.led"_s)).toBase64() + "\""));
+    const QByteArray page = testfiles::read(path(u"ud/uge12.html"_s));
+    EXPECT_TRUE(
+        page.contains("\"los\":\"" + testfiles::read(path(u"ud/uge12.los"_s)).toBase64() + "\""));
+    EXPECT_TRUE(
+        page.contains("\"led\":\"" + testfiles::read(path(u"ud/uge12.led"_s)).toBase64() + "\""));
     EXPECT_TRUE(page.contains("\"model\":\"uge12\""));
 }
 
@@ -202,7 +202,7 @@ TEST_F(WebWrite, AFileThatCannotBeOpenedStopsTheExportAndSaysWhich) {
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].caption, u"Fejl - Kan ikke åbne"_s);
     EXPECT_EQ(messages.messages()[0].text, u"Kan ikke åbne "_s + path(u"uge12.led"_s));
-    EXPECT_EQ(read(path(u"uge12.los"_s)), QByteArray());
+    EXPECT_EQ(testfiles::read(path(u"uge12.los"_s)), QByteArray());
     EXPECT_FALSE(QFile::exists(path(u"kryds.tmp"_s)));
 
     messages.clear();
@@ -211,6 +211,7 @@ TEST_F(WebWrite, AFileThatCannotBeOpenedStopsTheExportAndSaysWhich) {
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, u"Kan ikke åbne "_s + path(u"uge13_applet_tag.htm"_s));
     // Solution and clue files are complete before the tag is made.
-    EXPECT_EQ(read(path(u"uge13.los"_s)), "A\r\n \r\n \r\n \r\n \r\n");
-    EXPECT_TRUE(read(path(u"uge13.led"_s)).endsWith("????? 1 |\r\n \r\n \r\n \r\n \r\n"));
+    EXPECT_EQ(testfiles::read(path(u"uge13.los"_s)), "A\r\n \r\n \r\n \r\n \r\n");
+    EXPECT_TRUE(
+        testfiles::read(path(u"uge13.led"_s)).endsWith("????? 1 |\r\n \r\n \r\n \r\n \r\n"));
 }

@@ -11,6 +11,7 @@ namespace {
 struct BatchRun {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // Runs vorkel-batch in a copy of the crossword fixtures, so that relative
@@ -29,7 +30,8 @@ protected:
         p.start(QStringLiteral(VORKEL_BATCH), args);
         p.waitForFinished(60000);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromLocal8Bit(p.readAllStandardError())};
+                QString::fromLocal8Bit(p.readAllStandardError()),
+                QString::fromUtf8(p.readAllStandardOutput())};
     }
 
     QByteArray bytes(const QString& name) const {
@@ -102,4 +104,32 @@ TEST_F(BatchConvert, UnwritableOutputFailsAndWrongArgumentsShowUsage) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.errors.contains(u"usage: vorkel-batch"_s));
     }
+}
+
+TEST_F(BatchConvert, WordsAreListedWithPositionAndSynonymCount) {
+    QFile::copy(QStringLiteral(TAVLIX_SAMPLES "/uge01.ktd"), dir.filePath(u"uge01.ktd"_s));
+    const BatchRun run = batch({u"words"_s, u"uge01.ktd"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList lines = run.output.split(u'\n', Qt::SkipEmptyParts);
+    // Across first, then down; the Danish letters come out in UTF-8.
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], u"NIL\t2\t1\t0"_s);
+    EXPECT_TRUE(lines[1].startsWith(u"ØL\t6\t1\t"_s)) << lines[1].toStdString();
+    EXPECT_GT(lines[1].section(u'\t', 3).toInt(), 10); // the real base knows ØL
+    EXPECT_TRUE(lines.contains(u"K\t1\t2\t0"_s));   // a single letter down is a word
+
+    EXPECT_EQ(batch({u"words"_s, u"findes-ikke.ktd"_s}).exitCode, 1);
+    EXPECT_EQ(batch({u"words"_s}).exitCode, 2);
+}
+
+TEST_F(BatchConvert, WebWritesTheFourFilesUnderTheGivenName) {
+    QFile::copy(QStringLiteral(TAVLIX_SAMPLES "/uge01.ktd"), dir.filePath(u"uge01.ktd"_s));
+    QDir(dir.path()).mkdir(u"web"_s);
+    const BatchRun run = batch({u"web"_s, u"uge01.ktd"_s, u"web/uge01.ktd"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(bytes(u"web/uge01.los"_s).startsWith(" NIL \xD8L\r\n"));
+    EXPECT_TRUE(bytes(u"web/uge01.led"_s).startsWith("vandrette ord\r\n"));
+    EXPECT_TRUE(bytes(u"web/uge01_applet_tag.htm"_s).contains("value=\"uge01\""));
+    EXPECT_TRUE(bytes(u"web/uge01.html"_s).contains("\"model\":\"uge01\""));
+    EXPECT_FALSE(bytes(u"kryds.tmp"_s).isEmpty());
 }

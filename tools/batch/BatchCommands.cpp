@@ -1,5 +1,5 @@
-// The crossword file commands: convert, drawing to PNG and PDF, and the
-// files for a web page.
+// The crossword file commands: convert, drawing to PNG and PDF, the files
+// for a web page, and the solution words with their synonym counts.
 
 #include "BatchCommands.h"
 
@@ -8,9 +8,16 @@
 #include "model/KtdWriter.h"
 #include "platform/Messages.h"
 #include "platform/ProfileFile.h"
+#include "platform/Win1252.h"
 #include "view/GridPainter.h"
 #include "view/PagePrint.h"
 #include "view/RenderImage.h"
+#include "wordbase/SymBase.h"
+#include "wordbase/WordCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +75,30 @@ int web(const QStringList& args) {
         return Usage;
     const auto doc = readCrossword(args[0]);
     return doc && WebExport::write(doc->grid, WebExport::baseName(args[1])) ? Ok : Failed;
+}
+
+int words(const QStringList& args) {
+    if (args.size() != 1)
+        return Usage;
+    const auto doc = readCrossword(args[0]);
+    if (!doc)
+        return Failed;
+    // The word base beside the tool, as the program finds it beside itself.
+    QString error;
+    const auto base = SymBase::start(
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"wordbase"_s), &error);
+    if (!base) {
+        platform::showMessage(u"Ordbasens bibliotek kan ikke indlæses: %1"_s.arg(error), u"Fejl"_s);
+        return Failed;
+    }
+    if (const QString problem = base->openingProblem(); !problem.isEmpty())
+        platform::showMessage(problem, u"Ordbase"_s);
+    std::vector<WordCheck::WordEntry> entries = WordCheck::collectWords(doc->grid);
+    WordCheck::countSynonyms(entries, *base);
+    for (const WordCheck::WordEntry& entry : entries)
+        std::printf("%s\t%d\t%d\t%d\n", platform::fromWin1252(entry.text).toUtf8().constData(),
+                    entry.column, entry.row, entry.synonyms);
+    return std::fflush(stdout) == 0 ? Ok : Failed;
 }
 
 } // namespace batch

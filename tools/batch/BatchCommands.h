@@ -19,6 +19,7 @@ int image(const QStringList& args);
 int tiff(const QStringList& args);
 int series(const QStringList& args);
 int web(const QStringList& args);
+int words(const QStringList& args);
 
 // The drawing program's settings as it starts without a Vorkel.ini: the tool
 // keeps no settings file, and its pictures must not depend on the folder it

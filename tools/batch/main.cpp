@@ -29,6 +29,8 @@ void printUsage() {
         "  web IN NAME            the files for a web page, as \"Internet filer\" writes them\n"
         "                         with NAME chosen: NAME.los, NAME.led, NAME_applet_tag.htm and\n"
         "                         the player NAME.html (and kryds.tmp in the current folder)\n"
+        "  words IN               the solution words of IN, across then down, each as word,\n"
+        "                         column, row and synonym count, separated by tabs\n"
         "  series SOURCE IMAGES [--from N] [--to N] [IMAGE OPTIONS]\n"
         "  series SOURCE --printer FILE [--from N] [--to N]\n"
         "                         every crossword file SOURCE matches (? and * as in the shell)\n"
@@ -62,9 +64,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {u"convert", batch::convert}, {u"png", batch::png},   {u"pdf", batch::pdf},
-    {u"image", batch::image},     {u"tiff", batch::tiff}, {u"series", batch::series},
-    {u"web", batch::web},
+    {u"convert", batch::convert}, {u"png", batch::png},     {u"pdf", batch::pdf},
+    {u"image", batch::image},     {u"tiff", batch::tiff},   {u"series", batch::series},
+    {u"web", batch::web},         {u"words", batch::words},
 };
 
 } // namespace
