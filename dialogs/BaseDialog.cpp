@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,6 +398,14 @@ void BaseDialog::store() {
     // The form goes into a copy first, so that a text that does not fit
     // leaves the record as it was.
     auto built = std::make_unique<BASESTRUCT>(base_.record());
+    // The list shows synonyms without their source codes. A synonym of the
+    // word on show that comes back without a typed number keeps the code it
+    // had, so that storing a word does not wipe its sources.
+    QHash<QByteArray, unsigned char> codes;
+    if (QByteArray(built->ord, qsizetype(strnlen(built->ord, sizeof built->ord))) == word)
+        for (const BASESTRUCT_SYNONYM& old : built->synonymer)
+            codes.insert(QByteArray(old.tekst, qsizetype(strnlen(old.tekst, sizeof old.tekst))),
+                         old.kode);
     if (!put(built->ord, word))
         return refuse(u"Ordet er for langt: højst %1 tegn."_s.arg(sizeof built->ord - 1));
     for (int j = 0; j < wordbase::kSynonyms; ++j) {
@@ -410,8 +419,14 @@ void BaseDialog::store() {
         if (!put(slot.tekst, split ? split->text : typed, true))
             return refuse(u"Synonymet »%1« er for langt: højst %2 tegn."_s.arg(
                 synonyms_->itemText(j), QString::number(sizeof slot.tekst)));
-        if (split)
-            slot.kode = split->code;
+        if (!split)
+            continue;
+        QByteArray unnumbered = typed;
+        while (unnumbered.endsWith(' '))
+            unnumbered.chop(1);
+        const bool numberTyped = unnumbered != split->text;
+        slot.kode =
+            !numberTyped && codes.contains(split->text) ? codes.value(split->text) : split->code;
     }
     if (!put(built->boejninger, inflections_->recordText()))
         return refuse(

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -305,6 +306,15 @@ TEST_F(WordBaseEditor, GemKeepsGrammarSourcesAndEveryText) {
         std::sort(texts.begin(), texts.end());
         std::sort(stored.begin(), stored.end());
         EXPECT_EQ(stored, texts);
+        // Synonyms shown without their codes keep them when stored again.
+        const auto codesOf = [](const BASESTRUCT& r) {
+            QMap<QByteArray, int> codes;
+            for (const BASESTRUCT_SYNONYM& syn : r.synonymer)
+                if (syn.tekst[0] != '\0')
+                    codes.insert(textOf(syn.tekst, sizeof syn.tekst), syn.kode);
+            return codes;
+        };
+        EXPECT_EQ(codesOf(after), codesOf(*before));
         EXPECT_EQ(textOf(after.note, sizeof after.note), textOf(before->note, sizeof before->note));
         EXPECT_EQ(textOf(after.boejninger, sizeof after.boejninger),
                   textOf(before->boejninger, sizeof before->boejninger));
@@ -317,7 +327,7 @@ TEST_F(WordBaseEditor, ATypedNumberBecomesTheSynonymsCode) {
     start(false);
     open();
     typeWord(u"hus"_s);
-    for (const QString& typed : {u"ORD 12"_s, u"BOLIG 2"_s, u"HJEM  3 "_s, u"1000"_s})
+    for (const QString& typed : {u"ORD 12"_s, u"BOLIG 2"_s, u"HJEM  3 "_s, u"1000"_s, u"SKIB"_s})
         addSynonym(typed);
     // A number alone is a synonym of its own; its slot keeps the code it had.
     client->record().synonymer[0].kode = 9;
@@ -329,7 +339,7 @@ TEST_F(WordBaseEditor, ATypedNumberBecomesTheSynonymsCode) {
     const struct {
         QByteArray text;
         int code;
-    } expected[] = {{"1000", 9}, {"BOLIG", 2}, {"HJEM", 3}, {"ORD", 12}};
+    } expected[] = {{"1000", 9}, {"BOLIG", 2}, {"HJEM", 3}, {"ORD", 12}, {"SKIB", 0}};
     ASSERT_EQ(synonymsOf(r).size(), std::size(expected));
     for (int i = 0; i < int(std::size(expected)); ++i) {
         SCOPED_TRACE(i);
