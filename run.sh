@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite (optimised) and starts the
-# drawing program on the sample crossword. Without a display it converts the
-# samples with vorkel-batch into out/ instead and says where.
+# Installs what is missing, builds the suite (optimised), assembles the
+# installation medium, installs the suite from it without pages into the
+# system prefix and starts the installed drawing program on a sample
+# crossword. Without a display it lists what was installed and converts the
+# samples with vorkel-batch into out/ instead, and says where.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -9,16 +11,31 @@ root=$PWD
 scripts/ensure-packages.sh
 cmake --preset release
 cmake --build --preset release
+cmake --build --preset release --target medium
 
 mkdir -p out
 bin="$root/build-release/bin"
+medium="$root/build-release/medium"
 # Qt wants a private runtime folder; a machine without a session has none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$root/out/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
+# The suite's system (registry and drive C:) lives in a development prefix
+# under out/ unless one is given. Installing again keeps the word base the
+# user has changed.
+export TAVLIX_PREFIX="${TAVLIX_PREFIX:-$root/out/prefix}"
+report=$("$medium/installer" --silent --medium "$medium" --overwrite no)
+echo "$report"
+# "installed into C:\...\ (/host/folder)": the host folder is in brackets.
+installed=$(sed -n 's/^installed into .* (\(.*\))$/\1/p' <<<"$report")
+drawer="$installed/Vorkel"
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo
+    echo "Installed into $installed:"
+    (cd "$installed" && find . -type f | sed 's|^\./|  |' | sort)
     echo
     echo "No display: converting the samples headlessly."
     "$bin/vorkel-batch" convert samples/uge01.ktd out/uge01.ktd
@@ -31,21 +48,20 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Wrote out/uge01.ktd and out/raa-kryds.ktd (the raw crossword in .KTD form),"
     echo "the drawings out/uge01.png and out/alle-pile.png, the print-shop picture"
     echo "out/uge01.tif, and the web files out/uge01.* (open out/uge01.html in a browser)."
+    echo "Uninstall with: TAVLIX_PREFIX=\"$TAVLIX_PREFIX\" \"$installed/UnInst.exe\""
     exit 0
 fi
 
-# Until the installer lands, the program runs in a development system of its
-# own under out/: a registry that knows the picture folder, and a working
-# folder that keeps its Vorkel.ini.
-export TAVLIX_PREFIX="$root/out/prefix"
-mkdir -p "$TAVLIX_PREFIX" out/work
-if [ ! -f "$TAVLIX_PREFIX/registry.reg" ]; then
-    pix="Z:${root//\//\\\\}\\\\resources\\\\pictures"
-    printf 'REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\Vorkel.Application\\Tegninger]\r\n@="%s"\r\n\r\n' \
-        "$pix" > "$TAVLIX_PREFIX/registry.reg"
-fi
-cp -n samples/*.ktd samples/raa-kryds.txt out/work/ 2>/dev/null || true
-# The word base's code tables are read from the working folder.
-cp -n resources/wordbase/*.HAC out/work/ 2>/dev/null || true
-cd out/work
-exec "$bin/vorkel" "$@"
+# The installed program, started from its folder as its shortcut starts it;
+# once it listens, the sample is handed to it as a builder hands one over.
+cd "$drawer"
+./Vorkel.exe "$@" &
+program=$!
+for _ in $(seq 1 50); do
+    if "$bin/vorkel-handoff" "$drawer/primero.ktd" 2>/dev/null; then
+        break
+    fi
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.2
+done
+wait "$program"

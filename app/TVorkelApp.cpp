@@ -9,8 +9,8 @@
 #include "app/core/DisplayKeyData.h"
 #include "app/core/FileTypeRegistration.h"
 #include "app/core/TProjectRCVersion.h"
-#include "dialogs/TLedeDialog.h"
 #include "dialogs/BaseDialog.h"
+#include "dialogs/TLedeDialog.h"
 #include "dialogs/TSizeDialog.h"
 #include "dialogs/opslagsdia.h"
 #include "dialogs/slettedia.h"
@@ -31,6 +31,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLibrary>
 #include <QPageSetupDialog>
@@ -127,8 +128,11 @@ void TVorkelApp::InitMainWindow() {
 void TVorkelApp::loadPictureChooser() {
     using Entry = int (*)(char*, const char*, const char*, const char*, const char*, const char*,
                           const char*, int, int, int, int, int, int, int, int, int);
+    // Installed from the medium, the library is bmpchooser.dll beside the program.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed = programFolder.filePath(u"bmpchooser.dll"_s);
     chooserLibrary_ = std::make_unique<QLibrary>(
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"bmpchooser"_s));
+        QFileInfo::exists(installed) ? installed : programFolder.filePath(u"bmpchooser"_s));
     const auto entry = reinterpret_cast<Entry>(chooserLibrary_->resolve("GetBitMapFileName"));
     if (!entry)
         return; // pictures can still be placed from the file dialog
