@@ -59,6 +59,15 @@ bool isWindowsPath(const QString& path) {
     return path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter();
 }
 
+// "C:, D: and Z:"
+QString drivesList() {
+    QStringList drives;
+    for (const QChar letter : platform::mappedDriveLetters())
+        drives.append(QString(letter) + u':');
+    const QString last = drives.takeLast();
+    return drives.isEmpty() ? last : drives.join(u", "_s) + u" and "_s + last;
+}
+
 void print(FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
     std::fflush(to);
@@ -125,6 +134,12 @@ std::optional<SilentInstall::Options> SilentInstall::parse(const QStringList& ar
             if (!isWindowsPath(value))
                 return fail(u"--base needs a Windows path with a drive, such as "
                             u"\"C:\\Program Files\", not \"%1\""_s.arg(value));
+            // The pages offer only the drives there are; a drive that is not
+            // mapped would be made up on the spot.
+            if (!platform::mappedDriveLetters().contains(value.at(0).toUpper()))
+                return fail(
+                    u"--base names drive %1:, which this system does not have (it has %2)"_s.arg(
+                        value.at(0).toUpper(), drivesList()));
             options.base = value;
         } else if (arg == u"--folder") {
             options.folder = value;

@@ -2,6 +2,10 @@
 
 #include "installer/core/SilentInstall.h"
 
+#include "platform/DrivePaths.h"
+
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 using installer::SilentInstall;
 
@@ -61,6 +65,8 @@ TEST_F(InstallRunSilentTest, TheOptionsChooseTheTypeProgramsAndPlaces) {
         EXPECT_EQ(s.solverCompact, c.compact) << c.arguments.join(u' ').toStdString();
     }
 
+    // A second disk, as the pages would offer it.
+    ASSERT_TRUE(QDir().mkpath(platform::driveFolder(u'D')));
     const auto placed =
         SilentInstall::parse({u"--base"_s, u"D:\\Spil\\"_s, u"--folder"_s, u"Kryds"_s, u"--group"_s,
                               QString(), u"--overwrite"_s, u"no"_s},
@@ -92,6 +98,8 @@ TEST_F(InstallRunSilentTest, WrongOptionsAreRefusedWithTheReason) {
         {{u"--base"_s, u"Programmer"_s},
          u"--base needs a Windows path with a drive, such as \"C:\\Program Files\", not "
          u"\"Programmer\""_s},
+        {{u"--base"_s, u"q:\\Programmer"_s},
+         u"--base names drive Q:, which this system does not have (it has C: and Z:)"_s},
         {{u"--medium"_s, QString()}, u"--medium needs a folder"_s},
     };
     for (const auto& c : cases) {
