@@ -48,7 +48,11 @@ public:
     }
 
 private:
-    platform::MessageSink& shown() { return previous_ ? *previous_ : console_; }
+    platform::MessageSink& shown() {
+        if (previous_)
+            return *previous_;
+        return console_;
+    }
 
     bool overwrite_;
     platform::ConsoleMessageSink console_;
