@@ -8,6 +8,7 @@
 #include "TVorkelMDIClient.h"
 #include "app/core/DisplayKeyData.h"
 #include "app/core/FileTypeRegistration.h"
+#include "app/core/SuiteLibraries.h"
 #include "app/core/TProjectRCVersion.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/TLedeDialog.h"
@@ -31,7 +32,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLibrary>
 #include <QPageSetupDialog>
@@ -128,11 +128,7 @@ void TVorkelApp::InitMainWindow() {
 void TVorkelApp::loadPictureChooser() {
     using Entry = int (*)(char*, const char*, const char*, const char*, const char*, const char*,
                           const char*, int, int, int, int, int, int, int, int, int);
-    // Installed from the medium, the library is bmpchooser.dll beside the program.
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString installed = programFolder.filePath(u"bmpchooser.dll"_s);
-    chooserLibrary_ = std::make_unique<QLibrary>(
-        QFileInfo::exists(installed) ? installed : programFolder.filePath(u"bmpchooser"_s));
+    chooserLibrary_ = std::make_unique<QLibrary>(suiteLibraryPath(u"bmpchooser"_s));
     const auto entry = reinterpret_cast<Entry>(chooserLibrary_->resolve("GetBitMapFileName"));
     if (!entry)
         return; // pictures can still be placed from the file dialog

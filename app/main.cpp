@@ -1,9 +1,7 @@
 #include "TVorkelApp.h"
+#include "app/core/SuiteLibraries.h"
 #include "platform/Messages.h"
 #include "wordbase/SymBase.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -13,11 +11,7 @@ int main(int argc, char** argv) {
     // The word base comes with the program; without its library the program
     // cannot do its work and says so.
     QString error;
-    // Installed from the medium, the library is wordbase.dll beside the program.
-    const QDir folder(QCoreApplication::applicationDirPath());
-    const QString installed = folder.filePath(u"wordbase.dll"_s);
-    const QString library =
-        QFileInfo::exists(installed) ? installed : folder.filePath(u"wordbase"_s);
+    const QString library = suiteLibraryPath(u"wordbase"_s);
     std::unique_ptr<SymBase> wordBase = SymBase::start(library, &error);
     if (!wordBase) {
         platform::showMessage(u"Ordbasens bibliotek kan ikke indlæses:\n%1\n\n"

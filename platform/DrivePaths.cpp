@@ -75,10 +75,22 @@ QString driveFolder(QChar letter) {
     return folderOf(systemPrefix(), letter);
 }
 
+bool hasDriveLetter(const QString& path) {
+    return path.size() >= 2 && isAsciiLetter(path.at(0)) && path.at(1) == u':';
+}
+
+QString withBackslash(const QString& folder) {
+    return folder.endsWith(u'\\') ? folder : folder + u'\\';
+}
+
+QString withoutBackslash(const QString& folder) {
+    return folder.endsWith(u'\\') ? folder.chopped(1) : folder;
+}
+
 QString hostPath(const QString& windowsPath) {
     QString path = windowsPath;
     path.replace(u'\\', u'/');
-    if (path.size() < 2 || !isAsciiLetter(path.at(0)) || path.at(1) != u':') {
+    if (!hasDriveLetter(path)) {
         return path;
     }
     const QString folder = driveFolder(path.at(0));

@@ -18,6 +18,13 @@ QString hostPath(const QString& windowsPath);
 // absolute host path "Z:\...". Relative paths only get backslashes.
 QString windowsPath(const QString& hostPath);
 
+// Whether a path starts with a drive ("C:", "d:").
+bool hasDriveLetter(const QString& path);
+
+// A Windows folder path with one trailing '\', and without it.
+QString withBackslash(const QString& folder);
+QString withoutBackslash(const QString& folder);
+
 // The host folder of a drive letter ('C' -> "<prefix>/drive_c", 'Z' -> "/"),
 // whether it exists or not.
 QString driveFolder(QChar letter);

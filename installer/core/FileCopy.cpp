@@ -14,11 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace installer {
 
-namespace {
+using platform::withBackslash;
 
-QString withBackslash(const QString& folder) {
-    return folder.endsWith(u'\\') ? folder : folder + u'\\';
-}
+namespace {
 
 // The entry of folder spelled like name but for case, or empty.
 QString entryLike(const QString& folder, const QString& name) {

@@ -15,15 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace installer {
 
+using platform::withBackslash;
+using platform::withoutBackslash;
+
 namespace {
-
-QString withBackslash(const QString& folder) {
-    return folder.endsWith(u'\\') ? folder : folder + u'\\';
-}
-
-QString withoutBackslash(const QString& folder) {
-    return folder.endsWith(u'\\') ? folder.chopped(1) : folder;
-}
 
 QString wordFileLabel() {
     return byLanguage(editionLanguage(), u"for tegneprogrammet"_s, u"des Zeichenprogramms"_s,

@@ -59,10 +59,6 @@ private:
     platform::MessageSink* previous_ = nullptr;
 };
 
-bool isWindowsPath(const QString& path) {
-    return path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter();
-}
-
 // "C:, D: and Z:"
 QString drivesList() {
     QStringList drives;
@@ -135,7 +131,7 @@ std::optional<SilentInstall::Options> SilentInstall::parse(const QStringList& ar
                 return fail(u"--medium needs a folder"_s);
             options.medium = value;
         } else if (arg == u"--base") {
-            if (!isWindowsPath(value))
+            if (!platform::hasDriveLetter(value))
                 return fail(u"--base needs a Windows path with a drive, such as "
                             u"\"C:\\Program Files\", not \"%1\""_s.arg(value));
             // The pages offer only the drives there are; a drive that is not
@@ -212,10 +208,10 @@ WizardState SilentInstall::stateFor(const Options& options, const platform::Regi
 QString SilentInstall::mediumFolder(const Options& options) {
     if (options.medium.isEmpty())
         return InstallRun::runningMediumFolder();
-    QString folder = isWindowsPath(options.medium)
-                         ? options.medium
-                         : platform::windowsPath(QFileInfo(options.medium).absoluteFilePath());
-    return folder.endsWith(u'\\') ? folder : folder + u'\\';
+    return platform::withBackslash(
+        platform::hasDriveLetter(options.medium)
+            ? options.medium
+            : platform::windowsPath(QFileInfo(options.medium).absoluteFilePath()));
 }
 
 int SilentInstall::run(const QStringList& arguments) {

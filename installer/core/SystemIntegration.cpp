@@ -5,6 +5,7 @@
 #include "SystemProbes.h"
 #include "WizardState.h"
 
+#include "platform/DrivePaths.h"
 #include "platform/Registry.h"
 #include "platform/Win1252.h"
 
@@ -26,10 +27,6 @@ const QString kCompanyKey = u"SOFTWARE\\CrossWord Quibo\\"_s;
 const QString kFontsKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Fonts"_s;
 const QString kShellFolders =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"_s;
-
-QString withoutBackslash(const QString& folder) {
-    return folder.endsWith(u'\\') ? folder.chopped(1) : folder;
-}
 
 // A name for a desktop entry file: ASCII letters and digits, the Nordic and
 // German letters spelled out, everything else one '-'.
@@ -141,11 +138,12 @@ void SystemIntegration::recordBuilder(const QString& dictionaryPath, const QStri
                                       const QString& walkPath, const QString& storePath,
                                       const QString& mediumFolder) {
     const QString builder = u"Mobar.Application\\"_s;
-    const std::pair<QString, QString> values[] = {{u"Dictionary"_s, dictionaryPath},
-                                                  {u"Skabelon"_s, modelPath},
-                                                  {u"ModelOgVej"_s, walkPath},
-                                                  {u"Gemmested"_s, storePath},
-                                                  {u"CDRom"_s, withoutBackslash(mediumFolder)}};
+    const std::pair<QString, QString> values[] = {
+        {u"Dictionary"_s, dictionaryPath},
+        {u"Skabelon"_s, modelPath},
+        {u"ModelOgVej"_s, walkPath},
+        {u"Gemmested"_s, storePath},
+        {u"CDRom"_s, platform::withoutBackslash(mediumFolder)}};
     for (const auto& [key, value] : values)
         registry_.setString(RegistryRoot::ClassesRoot, builder + key, QString(), value);
 }
@@ -168,8 +166,7 @@ void SystemIntegration::installFonts(const QString& mediumFolder, FileCopy& copy
         fontsFolder = value->text;
     if (fontsFolder.isEmpty())
         fontsFolder = u"C:\\Windows\\Fonts"_s;
-    if (!fontsFolder.endsWith(u'\\'))
-        fontsFolder += u'\\';
+    fontsFolder = platform::withBackslash(fontsFolder);
     // Windows always has its fonts folder; a fresh system prefix may not yet.
     FileCopy::createDirectoryTree(fontsFolder);
 
@@ -210,7 +207,7 @@ void SystemIntegration::createProgramGroup(const QString& groupFolder) {
 }
 
 QString SystemIntegration::desktopEntryPath(const QString& groupFolder, const QString& title) {
-    const QString group = sanitized(withoutBackslash(groupFolder).section(u'\\', -1));
+    const QString group = sanitized(platform::withoutBackslash(groupFolder).section(u'\\', -1));
     QString name = u"tavlix-"_s;
     if (!group.isEmpty())
         name += group + u'-';

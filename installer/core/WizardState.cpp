@@ -1,5 +1,6 @@
 #include "WizardState.h"
 
+#include "platform/DrivePaths.h"
 #include "platform/Registry.h"
 
 #include <QStringList>
@@ -10,14 +11,6 @@ namespace installer {
 
 namespace {
 
-bool isDriveLetter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool hasDrive(const QString& path) {
-    return path.size() >= 2 && isDriveLetter(path.at(0)) && path.at(1) == u':';
-}
-
 // A Windows path made absolute: "." and ".." resolved (".." stops at the
 // root, as on Windows), separators made single backslashes, no trailing
 // backslash except on the root. The installer has no current folder on the
@@ -26,7 +19,7 @@ bool hasDrive(const QString& path) {
 QString fullPath(const QString& path) {
     QString drive = u"C:"_s;
     QString rest = path;
-    if (hasDrive(path)) {
+    if (platform::hasDriveLetter(path)) {
         drive = path.left(2);
         rest = path.mid(2);
     }
@@ -58,10 +51,8 @@ std::optional<QString> readString(const platform::Registry& registry, platform::
 } // namespace
 
 void WizardState::setInstallLocation(const QString& path, const QString& name) {
-    installDrive = hasDrive(path) ? path.at(0) : QChar(u'c');
-    installBase = fullPath(path);
-    if (!installBase.endsWith(u'\\'))
-        installBase += u'\\';
+    installDrive = platform::hasDriveLetter(path) ? path.at(0) : QChar(u'c');
+    installBase = platform::withBackslash(fullPath(path));
     installFolder = name;
     if (installFolder.startsWith(u'\\'))
         installFolder.remove(0, 1);
@@ -108,9 +99,7 @@ QString programsFolder(const platform::Registry& registry) {
                          .value_or(QString());
     if (folder.isEmpty())
         folder = u"C:\\Windows\\Start Menu\\Programs"_s;
-    if (!folder.endsWith(u'\\'))
-        folder += u'\\';
-    return folder;
+    return platform::withBackslash(folder);
 }
 
 } // namespace installer

@@ -19,12 +19,9 @@ using namespace Qt::StringLiterals;
 using installer::FileCopy;
 using installer::SystemIntegration;
 using platform::RegistryRoot;
+using platform::withBackslash;
 
 namespace {
-
-QString withBackslash(const QString& folder) {
-    return folder.endsWith(u'\\') ? folder : folder + u'\\';
-}
 
 QByteArray fileBytes(const QString& hostPath) {
     QFile file(hostPath);

@@ -144,6 +144,28 @@ TEST_F(DrivePathsTest, DriveFolderIsNamedAfterTheLetterAndNotCreated) {
     EXPECT_FALSE(QFileInfo::exists(prefix_ + u"/drive_q"_s));
 }
 
+TEST(WindowsPathParts, DrivesAndTrailingBackslashes) {
+    const struct {
+        QString path;
+        bool drive;
+        QString with;
+        QString without;
+    } cases[] = {
+        {u"C:\\Program Files"_s, true, u"C:\\Program Files\\"_s, u"C:\\Program Files"_s},
+        {u"d:\\"_s, true, u"d:\\"_s, u"d:"_s},
+        {u"Kryds Quibo\\"_s, false, u"Kryds Quibo\\"_s, u"Kryds Quibo"_s},
+        {u"1:\\x"_s, false, u"1:\\x\\"_s, u"1:\\x"_s},
+        {u"\u00C6:\\x"_s, false, u"\u00C6:\\x\\"_s, u"\u00C6:\\x"_s},
+        {u"C"_s, false, u"C\\"_s, u"C"_s},
+        {QString(), false, u"\\"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasDriveLetter(c.path), c.drive) << c.path.toStdString();
+        EXPECT_EQ(withBackslash(c.path), c.with) << c.path.toStdString();
+        EXPECT_EQ(withoutBackslash(c.path), c.without) << c.path.toStdString();
+    }
+}
+
 TEST_F(DrivePathsTest, MappedLettersAreCZAndEachExistingDriveFolder) {
     EXPECT_EQ(mappedDriveLetters(), u"CZ"_s);
     EXPECT_TRUE(QFileInfo(prefix_ + u"/drive_c"_s).isDir()); // C: is made on demand

@@ -3,6 +3,7 @@
 
 #include "BatchCommands.h"
 
+#include "app/core/SuiteLibraries.h"
 #include "export/WebExport.h"
 #include "model/KtdReader.h"
 #include "model/KtdWriter.h"
@@ -15,8 +16,6 @@
 #include "wordbase/SymBase.h"
 #include "wordbase/WordCheck.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -85,8 +84,7 @@ int words(const QStringList& args) {
         return Failed;
     // The word base beside the tool, as the program finds it beside itself.
     QString error;
-    const auto base = SymBase::start(
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"wordbase"_s), &error);
+    const auto base = SymBase::start(suiteLibraryPath(u"wordbase"_s), &error);
     if (!base) {
         platform::showMessage(u"Ordbasens bibliotek kan ikke indlæses: %1"_s.arg(error), u"Fejl"_s);
         return Failed;
